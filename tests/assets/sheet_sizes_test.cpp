@@ -1,0 +1,95 @@
+// The generated sheets must have exactly the pixel sizes the app cuts its
+// frames from: frame size times frame count, doubled at @2x, four times at @4x.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "layout/classroom_layout.h"
+#include "layout/crayon_bar_layout.h"
+
+namespace {
+
+struct PngSize {
+  bool ok = false;
+  std::uint32_t width = 0, height = 0;
+};
+
+// Width and height from the IHDR chunk, which a PNG always starts with.
+PngSize readPngSize(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[24];
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return {};
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(kSignature, kSignature + 8, head) || std::string(head + 12, head + 16) != "IHDR") return {};
+  auto be32 = [&](int at) {
+    return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 | std::uint32_t(head[at + 2]) << 8 |
+           head[at + 3];
+  };
+  return {true, be32(16), be32(20)};
+}
+
+struct SheetCase {
+  std::string path;
+  int frameWidth, frameHeight, columns, rows;
+};
+
+std::vector<SheetCase> expectedSheets() {
+  std::vector<SheetCase> sheets = {
+      {"images/classroom/spiderAnim.png", 68, 95, 6, 1},
+      {"images/classroom/robotAnim.png", 60, 72, 6, 1},
+      {"images/classroom/heliAnim.png", 60, 56, 3, 1},
+      {"images/classroom/exploAnim.png", 84, 82, 3, 1},
+      // 24 crayons, 13 units each, under the crayon bar's tap areas.
+      {"images/generic/crayons.png", 13, 71, 24, 1},
+  };
+  // Glyph sheets carry frame rectangles of their own on a 512 square.
+  for (const char* digits : {"012", "345", "678", "9"})
+    sheets.push_back({std::string("fonts/font_print_large") + digits + ".png", 512, 512, 1, 1});
+  for (char l = 'A'; l <= 'Z'; ++l) sheets.push_back({std::string("fonts/font_print_large") + l + ".png", 512, 512, 1, 1});
+  return sheets;
+}
+
+std::string variant(const std::string& path, int factor) {
+  if (factor == 1) return path;
+  auto dot = path.rfind('.');
+  return path.substr(0, dot) + "@" + std::to_string(factor) + "x" + path.substr(dot);
+}
+
+TEST(SheetSizes, EverySheetMatchesItsFramesAtEachResolution) {
+  const std::string dir = CB_TEST_ASSET_DIR;
+  if (!std::filesystem::is_directory(dir + "/images")) GTEST_SKIP() << "no generated asset tree at " << dir;
+  for (const auto& s : expectedSheets()) {
+    for (int factor : {1, 2, 4}) {
+      std::string file = dir + "/" + variant(s.path, factor);
+      PngSize size = readPngSize(file);
+      ASSERT_TRUE(size.ok) << file << " is missing or not a PNG";
+      EXPECT_EQ(size.width, std::uint32_t(s.frameWidth * s.columns * factor)) << file;
+      EXPECT_EQ(size.height, std::uint32_t(s.frameHeight * s.rows * factor)) << file;
+    }
+  }
+}
+
+// The layout tables the scenes cut their sprites with say the same as above.
+TEST(SheetSizes, LayoutTablesAgreeWithTheSheetFigures) {
+  using namespace cb::layout;
+  const Sheet sheets[] = {kSpiderSheet, kRobotSheet, kHelicopterSheet, kExplosionSheet};
+  const int widths[] = {408, 360, 180, 252};
+  const int heights[] = {95, 72, 56, 82};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(sheets[i].width(), widths[i]) << sheets[i].path;
+    EXPECT_EQ(sheets[i].height(), heights[i]) << sheets[i].path;
+  }
+  // Crayon i's tap area covers x 167 + 13 (i - 1) to 180 + 13 (i - 1): the picture's crayon i.
+  double pictureLeft = kCrayonBarPicture.area().left();
+  EXPECT_DOUBLE_EQ(pictureLeft, 167);
+  for (int i = 1; i <= 24; ++i) {
+    EXPECT_DOUBLE_EQ(kCrayonBarAreas[i - 1].area().left(), pictureLeft + kCrayonPitch * (i - 1));
+    EXPECT_DOUBLE_EQ(kCrayonBarAreas[i - 1].area().right(), pictureLeft + kCrayonPitch * i);
+  }
+}
+
+}  // namespace

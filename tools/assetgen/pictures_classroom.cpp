@@ -1,0 +1,4 @@
+#include "registry.h"
+namespace assetgen {
+void addClassroomPictures(Registry&) {}
+}
