@@ -1,0 +1,39 @@
+#pragma once
+// Base of the app's scenes: the shared context and the small helpers every
+// screen uses (buttons with compensation scales, switching scenes).
+#include <string>
+
+#include "app/app_context.h"
+#include "app/audio.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scope.h"
+
+namespace cb {
+
+class AppScene : public Scene {
+ protected:
+  explicit AppScene(AppContext& ctx) : ctx_(ctx) {}
+
+  Engine& engine() { return ctx_.engine; }
+  Stage& stage() { return ctx_.engine.stage(); }
+  Mixer& mixer() { return ctx_.engine.mixer(); }
+  AppState& state() { return ctx_.state; }
+  Scope& scope() { return *scope_; }
+  void gotoScene(const std::string& id) { ctx_.engine.scenes().gotoScene(id); }
+
+  // A button picture of size x size, scaled by the button scales and placed
+  // by its anchor corner (positions come from the unscaled size).
+  Ref<Image> newButton(Ref<Group> parent, const std::string& path, Anchor anchor, double x, double y,
+                       double size = 32) {
+    auto b = stage().newImage(parent, path, size, size);
+    b->setAnchor(anchor);
+    b->setPosition(x, y);
+    b->setScale(state().buttonXScale, state().buttonYScale);
+    return b;
+  }
+
+  AppContext& ctx_;
+  Scope* scope_ = nullptr;
+};
+
+}  // namespace cb

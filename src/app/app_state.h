@@ -1,0 +1,48 @@
+#pragma once
+// The app state: the handful of process-wide values the scenes share, and
+// the fixed settings of the build. Alive from start-up to the end of the run.
+#include <string>
+#include <vector>
+
+namespace cb {
+
+// Settings of the build: which store it is for and its identifiers.
+struct StoreSettings {
+  bool appleGoogleMarket = true;
+  bool otherMarket = false;
+  bool isNabi = false;
+  std::string nabiURL = "https://www.nabitablet.com/appzone";
+  std::string itunesAppId = "000000000";
+  std::string nookAppId = "0987654321";
+  std::vector<std::string> supportedStores = {"google", "amazon", "nook"};
+};
+
+struct AppState {
+  std::string childsName;
+  std::string childCaps = "both";
+  std::string soundSuffix = "EN-";
+  std::string chosenNumLetter = "a";
+  std::string chosenNumText = "Aircraft";
+  std::string fromScene = "scenes.numbers.1";
+  double buttonXScale = 1;
+  double buttonYScale = 1;
+  bool appleGoogleMarket = true;
+  bool otherMarket = false;
+  bool isNabi = false;
+  std::string nabiURL;
+  std::string itunesAppId;
+  std::string nookAppId;
+  std::vector<std::string> supportedStores;
+
+  // The defaults of start-up, with the store settings of the build.
+  static AppState defaults(const StoreSettings& store = {});
+};
+
+struct ButtonScales {
+  double x = 1, y = 1;
+};
+
+// Button compensation for a screen of w x h pixels under stretched scaling.
+ButtonScales computeButtonScales(int screenWidth, int screenHeight);
+
+}  // namespace cb

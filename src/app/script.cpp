@@ -1,0 +1,112 @@
+#include "app/script.h"
+
+#include <istream>
+#include <sstream>
+
+namespace cb {
+
+std::vector<ScriptCommand> parseScript(std::istream& in, std::string& error) {
+  std::vector<ScriptCommand> out;
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    std::istringstream ls(raw);
+    std::string word;
+    if (!(ls >> word)) continue;
+    ScriptCommand c{ScriptCommand::Kind::Quit};
+    c.line = lineNo;
+    bool ok = true;
+    if (word == "wait") {
+      c.kind = ScriptCommand::Kind::Wait;
+      ok = bool(ls >> c.a) && c.a >= 0;
+    } else if (word == "frames") {
+      c.kind = ScriptCommand::Kind::Frames;
+      ok = bool(ls >> c.a) && c.a >= 0;
+    } else if (word == "tap") {
+      c.kind = ScriptCommand::Kind::Tap;
+      ok = bool(ls >> c.a >> c.b);
+    } else if (word == "touch") {
+      c.kind = ScriptCommand::Kind::Touch;
+      std::string phase;
+      ok = bool(ls >> phase >> c.a >> c.b);
+      if (!(ls >> c.id)) c.id = 0;
+      if (phase == "began") c.phase = TouchPhase::Began;
+      else if (phase == "moved") c.phase = TouchPhase::Moved;
+      else if (phase == "ended") c.phase = TouchPhase::Ended;
+      else if (phase == "cancelled") c.phase = TouchPhase::Cancelled;
+      else ok = false;
+    } else if (word == "key") {
+      c.kind = ScriptCommand::Kind::Key;
+      ok = bool(ls >> c.text);
+    } else if (word == "alert") {
+      c.kind = ScriptCommand::Kind::Alert;
+      ok = bool(ls >> c.id);
+    } else if (word == "shot") {
+      c.kind = ScriptCommand::Kind::Shot;
+      ok = bool(ls >> c.text);
+    } else if (word == "quit") {
+      c.kind = ScriptCommand::Kind::Quit;
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      error = "script line " + std::to_string(lineNo) + ": cannot read '" + raw + "'";
+      return {};
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
+bool stepFrame(Engine& engine) {
+  Backend& b = engine.backend();
+  if (!b.pollEvents(engine)) return false;
+  engine.runFrame(b.nowMs());
+  b.waitForNextFrame();
+  return true;
+}
+
+void runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
+  Backend& b = engine.backend();
+  for (const auto& c : commands) {
+    switch (c.kind) {
+      case ScriptCommand::Kind::Wait: {
+        double until = b.nowMs() + c.a;
+        while (b.nowMs() < until - 1e-6)
+          if (!stepFrame(engine)) return;
+        break;
+      }
+      case ScriptCommand::Kind::Frames:
+        for (int i = 0; i < static_cast<int>(c.a); ++i)
+          if (!stepFrame(engine)) return;
+        break;
+      case ScriptCommand::Kind::Tap:
+        engine.input().queueTouch(TouchPhase::Began, c.a, c.b, 0);
+        engine.input().queueTouch(TouchPhase::Ended, c.a, c.b, 0);
+        if (!stepFrame(engine)) return;
+        break;
+      case ScriptCommand::Kind::Touch:
+        engine.input().queueTouch(c.phase, c.a, c.b, c.id);
+        if (!stepFrame(engine)) return;
+        break;
+      case ScriptCommand::Kind::Key:
+        engine.input().queueKey(c.text);
+        if (!stepFrame(engine)) return;
+        break;
+      case ScriptCommand::Kind::Alert:
+        engine.alerts().answer(c.id);
+        if (!stepFrame(engine)) return;
+        break;
+      case ScriptCommand::Kind::Shot:
+        if (Renderer* r = b.renderer()) engine.stage().render(*r);
+        if (!b.saveScreenshot(c.text)) engine.console().line("shot " + c.text + ": no window to take it from");
+        break;
+      case ScriptCommand::Kind::Quit:
+        return;
+    }
+  }
+}
+
+}  // namespace cb

@@ -1,0 +1,74 @@
+#pragma once
+// What the display engine needs from a backend: pictures, text and the
+// drawing of triangles. The SDL backend draws for real; the headless one
+// reads file headers only and draws nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace cb {
+
+// A loaded picture file. `fileScale` is 1, 2 or 4: which variant was read,
+// so frame rectangles given in base pixels can be scaled to the file.
+struct Texture {
+  int id = 0;  // 0: nothing to draw (missing or broken file)
+  std::string path;
+  int width = 0, height = 0;  // base (1x) pixel size
+  int fileScale = 1;
+  bool ok() const { return id != 0; }
+};
+using TexturePtr = std::shared_ptr<const Texture>;
+
+struct TextStyle {
+  std::string font;  // "Print Bold", "Arial" or "" for the system font
+  double size = 12;  // stage units
+};
+
+struct TextMetrics {
+  double width = 0, height = 0;
+};
+
+enum class BlendMode { Normal, Add };
+
+struct Vertex {
+  float x, y;  // stage units
+  float u, v;  // 0..1 texture coordinates
+  Color color;
+};
+
+// A backend's drawing surface. Coordinates are stage units; the backend maps
+// them onto its pixels.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void beginFrame() = 0;
+  virtual void drawTriangles(int textureId, const std::vector<Vertex>& vertices,
+                             BlendMode blend) = 0;
+  // Text is drawn by the backend as a quad with a texture it makes itself.
+  virtual void drawText(const std::string& text, const TextStyle& style, Color color,
+                        const Vertex quad[4], BlendMode blend) = 0;
+  // Masks: everything drawn between begin and end is multiplied by the
+  // mask's alpha, placed by the given corners (stage units).
+  virtual void beginMask() = 0;
+  virtual void endMask(const Texture& mask, const Vertex quad[4]) = 0;
+  virtual void endFrame() = 0;
+  // Objects drawn this frame (for benchmarks and tests).
+  virtual long trianglesDrawn() const = 0;
+};
+
+class Resources {
+ public:
+  virtual ~Resources() = default;
+  // Paths are relative to the asset tree ("images/splash.jpg"). A missing or
+  // broken file gives one console line and an empty texture, never a throw.
+  virtual TexturePtr loadTexture(const std::string& path) = 0;
+  virtual TextMetrics measureText(const std::string& text, const TextStyle& style) = 0;
+  // Alpha (0..1) of a mask picture at texture coordinates u, v in 0..1.
+  virtual double alphaAt(const Texture& texture, double u, double v) = 0;
+  // Every path asked for that could not be loaded, in order.
+  virtual const std::vector<std::string>& missingFiles() const = 0;
+};
+
+}  // namespace cb

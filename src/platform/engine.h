@@ -1,0 +1,68 @@
+#pragma once
+// The engine the scenes run on: stage, input, clock, mixer, device,
+// alerts and the scene manager, stepped one frame at a time in a fixed
+// order.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/mixer.h"
+#include "platform/backend.h"
+#include "platform/device/alert.h"
+#include "platform/device/console.h"
+#include "platform/display/stage.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/clock.h"
+
+namespace cb {
+
+class Engine {
+ public:
+  Engine(Backend& backend, Console& console);
+  ~Engine();
+
+  Backend& backend() { return backend_; }
+  Stage& stage() { return stage_; }
+  Input& input() { return input_; }
+  Clock& clock() { return clock_; }
+  Mixer& mixer() { return *mixer_; }
+  Device& device() { return backend_.device(); }
+  Console& console() { return console_; }
+  AlertOverlay& alerts() { return alerts_; }
+  SceneManager& scenes() { return *scenes_; }
+
+  // One frame at time `nowMs`: input and platform events, timers, tweens,
+  // per-frame listeners, physics, sprites, scene switch, drawing.
+  void runFrame(double nowMs);
+  long frameCount() const { return frames_; }
+
+  // Physics worlds hook in here (stepped after the per-frame listeners).
+  std::uint64_t addPhysicsStep(TokenPtr token, std::function<void(double dtMs)> step);
+
+  // Runs the real loop until the user quits.
+  void runLoop();
+  void requestQuit() { quit_ = true; }
+
+ private:
+  Backend& backend_;
+  Console& console_;
+  Stage stage_;
+  Input input_;
+  Clock clock_;
+  std::unique_ptr<Mixer> mixer_;
+  AlertOverlay alerts_;
+  std::unique_ptr<SceneManager> scenes_;
+  struct PhysicsStep {
+    std::uint64_t id;
+    TokenPtr token;
+    std::function<void(double)> step;
+  };
+  std::vector<PhysicsStep> physics_;
+  std::uint64_t nextPhysicsId_ = 1;
+  double lastFrameMs_ = -1;
+  long frames_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace cb

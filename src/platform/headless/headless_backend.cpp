@@ -1,0 +1,281 @@
+#include "platform/headless/headless_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/asset_files.h"
+#include "platform/device/console.h"
+#include "platform/types.h"
+
+namespace cb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HeadlessResources : public Resources {
+ public:
+  HeadlessResources(fs::path root, double pixelsPerUnit, Console& console)
+      : root_(std::move(root)), ppu_(pixelsPerUnit), console_(console) {}
+
+  TexturePtr loadTexture(const std::string& path) override {
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    auto tex = std::make_shared<Texture>();
+    tex->path = path;
+    auto chosen = chooseImageFile(root_, path, ppu_);
+    std::optional<PixelSize> size;
+    if (chosen) size = readImageSize(chosen->file);
+    if (!size) {
+      console_.line("missing or unreadable picture: " + path);
+      missing_.push_back(path);
+    } else {
+      tex->id = nextId_++;
+      tex->fileScale = chosen->scale;
+      tex->width = size->width / chosen->scale;
+      tex->height = size->height / chosen->scale;
+    }
+    cache_[path] = tex;
+    return tex;
+  }
+
+  TextMetrics measureText(const std::string& text, const TextStyle& style) override {
+    // Near enough to a proportional font for layout decisions.
+    return {0.55 * style.size * static_cast<double>(text.size()), style.size * 1.2};
+  }
+
+  double alphaAt(const Texture&, double, double) override { return 1; }
+  const std::vector<std::string>& missingFiles() const override { return missing_; }
+  std::vector<std::string>& missing() { return missing_; }
+
+ private:
+  fs::path root_;
+  double ppu_;
+  Console& console_;
+  std::map<std::string, TexturePtr> cache_;
+  std::vector<std::string> missing_;
+  int nextId_ = 1;
+};
+
+// Draws nothing, but walks what it is given so frame costs stay honest.
+class NullRenderer : public Renderer {
+ public:
+  void beginFrame() override { triangles_ = 0; }
+  void drawTriangles(int, const std::vector<Vertex>& v, BlendMode) override {
+    triangles_ += static_cast<long>(v.size() / 3);
+  }
+  void drawText(const std::string&, const TextStyle&, Color, const Vertex*, BlendMode) override {
+    triangles_ += 2;
+  }
+  void beginMask() override {}
+  void endMask(const Texture&, const Vertex*) override {}
+  void endFrame() override {}
+  long trianglesDrawn() const override { return triangles_; }
+
+ private:
+  long triangles_ = 0;
+};
+
+class HeadlessDevice : public Device {
+ public:
+  HeadlessDevice(fs::path docs, std::string language, Console& console)
+      : docs_(std::move(docs)), language_(std::move(language)), console_(console) {}
+  void hideStatusBar() override {}
+  fs::path documentsDirectory() override { return docs_; }
+  std::string language() override { return language_; }
+  LocalTime localTime() override { return time_; }
+  void openUrl(const std::string& url) override {
+    urls_.push_back(url);
+    console_.trace("url " + url);
+  }
+  void showRatePopup(const RateRequest& request) override {
+    ++ratePopups_;
+    openUrl(ratePageUrl(request));
+  }
+  fs::path docs_;
+  std::string language_;
+  LocalTime time_;
+  Console& console_;
+  std::vector<std::string> urls_;
+  int ratePopups_ = 0;
+};
+
+fs::path makeTempDocuments() {
+  std::string tmpl = (fs::temp_directory_path() / "chalkboard-docs-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) return fs::temp_directory_path();
+  return tmpl;
+}
+
+}  // namespace
+
+struct HeadlessBackend::Impl {
+  std::unique_ptr<HeadlessResources> resources;
+  NullRenderer renderer;
+  std::unique_ptr<HeadlessDevice> device;
+  bool ownsDocuments = false;
+};
+
+HeadlessBackend::HeadlessBackend(HeadlessOptions options, Console& console)
+    : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+  double ppu = std::max(options_.screenWidth / kStageWidth, options_.screenHeight / kStageHeight);
+  impl_->resources = std::make_unique<HeadlessResources>(options_.assetDir, ppu, console);
+  fs::path docs = options_.documentsDir;
+  if (docs.empty()) {
+    docs = makeTempDocuments();
+    impl_->ownsDocuments = true;
+  }
+  impl_->device = std::make_unique<HeadlessDevice>(docs, options_.language, console);
+}
+
+HeadlessBackend::~HeadlessBackend() {
+  if (impl_->ownsDocuments) {
+    std::error_code ec;
+    fs::remove_all(impl_->device->docs_, ec);
+  }
+}
+
+Resources& HeadlessBackend::resources() { return *impl_->resources; }
+Renderer* HeadlessBackend::renderer() { return &impl_->renderer; }
+Device& HeadlessBackend::device() { return *impl_->device; }
+
+std::unique_ptr<Mixer> HeadlessBackend::createMixer(Console& console) {
+  auto m = std::make_unique<RecordingMixer>(options_.assetDir, console, &impl_->resources->missing());
+  recorder_ = m.get();
+  return m;
+}
+
+void HeadlessBackend::waitForNextFrame() { nextFrame(); }
+
+void HeadlessBackend::nextFrame() {
+  ++frameIndex_;
+  now_ = frameIndex_ * kFrameMs;
+}
+
+void HeadlessBackend::setLanguage(const std::string& code) { impl_->device->language_ = code; }
+void HeadlessBackend::setLocalTime(int h, int m, int s) { impl_->device->time_ = {h, m, s}; }
+const std::vector<std::string>& HeadlessBackend::openedUrls() const { return impl_->device->urls_; }
+int HeadlessBackend::ratePopups() const { return impl_->device->ratePopups_; }
+const std::vector<std::string>& HeadlessBackend::missingFiles() const {
+  return impl_->resources->missingFiles();
+}
+const fs::path& HeadlessBackend::documentsDir() const { return impl_->device->docs_; }
+
+// --- recording mixer ---
+
+RecordingMixer::RecordingMixer(fs::path assetDir, Console& console, std::vector<std::string>* missing)
+    : assetDir_(std::move(assetDir)), console_(console), missing_(missing) {}
+
+SoundId RecordingMixer::load(const std::string& path) {
+  double length = 0;
+  if (auto it = lengthOverride_.find(path); it != lengthOverride_.end()) {
+    length = it->second;
+  } else {
+    std::error_code ec;
+    fs::path file = assetDir_ / path;
+    if (!fs::is_regular_file(file, ec)) {
+      console_.line("missing sound: " + path);
+      if (missing_) missing_->push_back(path);
+      return 0;
+    }
+    length = readMp3LengthMs(file);
+    if (length <= 0) {
+      console_.line("unreadable sound: " + path);
+      if (missing_) missing_->push_back(path);
+      return 0;
+    }
+  }
+  SoundId id = nextId_++;
+  sounds_[id] = {path, length};
+  return id;
+}
+
+void RecordingMixer::dispose(SoundId sound) {
+  for (int c = 1; c <= kChannels; ++c)
+    if (channels_[c].playing && channels_[c].sound == sound) stop(c);
+  if (sounds_.erase(sound)) log_.push_back({now_, "dispose", "", 0, 0, 0});
+}
+
+int RecordingMixer::findFreeChannel() {
+  for (int c = reserved_ + 1; c <= kChannels; ++c)
+    if (!channels_[c].playing) return c;
+  return 0;
+}
+
+int RecordingMixer::play(SoundId sound, int channel, int loops, SoundDone onDone) {
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end()) return 0;
+  if (channel == 0) channel = findFreeChannel();
+  if (channel < 1 || channel > kChannels) return 0;
+  if (channels_[channel].playing) finish(channel, false);
+  Channel& ch = channels_[channel];
+  ch.sound = sound;
+  ch.playing = true;
+  ch.start = now_;
+  ch.loops = loops;
+  ch.onDone = std::move(onDone);
+  log_.push_back({now_, "play", it->second.path, channel, loops, ch.volume});
+  return channel;
+}
+
+void RecordingMixer::setVolume(int channel, double v) {
+  v = std::clamp(v, 0.0, 1.0);
+  if (channel == 0) {
+    for (int c = 1; c <= kChannels; ++c) channels_[c].volume = v;
+  } else if (channel >= 1 && channel <= kChannels) {
+    channels_[channel].volume = v;
+  }
+  log_.push_back({now_, "volume", "", channel, 0, v});
+}
+
+double RecordingMixer::volume(int channel) const {
+  return channel >= 1 && channel <= kChannels ? channels_[channel].volume : 0;
+}
+
+void RecordingMixer::finish(int channel, bool completed) {
+  Channel& ch = channels_[channel];
+  if (!ch.playing) return;
+  ch.playing = false;
+  if (ch.onDone) pendingDone_.push_back({std::move(ch.onDone), {channel, completed}});
+  ch.onDone = nullptr;
+  log_.push_back({now_, completed ? "finished" : "stop", sounds_.count(ch.sound) ? sounds_[ch.sound].path : "",
+                  channel, 0, ch.volume});
+}
+
+void RecordingMixer::stop(int channel) {
+  if (channel >= 1 && channel <= kChannels) finish(channel, false);
+}
+
+void RecordingMixer::stopAll() {
+  for (int c = 1; c <= kChannels; ++c) finish(c, false);
+  log_.push_back({now_, "stopAll", "", 0, 0, 0});
+}
+
+bool RecordingMixer::isPlaying(int channel) const {
+  return channel >= 1 && channel <= kChannels && channels_[channel].playing;
+}
+
+std::string RecordingMixer::playingPath(int channel) const {
+  if (!isPlaying(channel)) return "";
+  auto it = sounds_.find(channels_[channel].sound);
+  return it == sounds_.end() ? "" : it->second.path;
+}
+
+void RecordingMixer::update(double nowMs) {
+  now_ = nowMs;
+  for (int c = 1; c <= kChannels; ++c) {
+    Channel& ch = channels_[c];
+    if (!ch.playing) continue;
+    double length = std::max(1.0, sounds_.count(ch.sound) ? sounds_[ch.sound].lengthMs : 1.0);
+    while (ch.playing && now_ >= ch.start + length) {
+      if (ch.loops == kLoopForever) ch.start += length;
+      else if (ch.loops > 0) --ch.loops, ch.start += length;
+      else finish(c, true);
+    }
+  }
+  // Completions run on the event thread, after the state is settled.
+  auto done = std::move(pendingDone_);
+  pendingDone_.clear();
+  for (auto& [fn, args] : done) fn(args.first, args.second);
+}
+
+}  // namespace cb

@@ -1,0 +1,144 @@
+#include "platform/input/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/stage.h"
+
+namespace cb {
+
+const char* phaseName(TouchPhase phase) {
+  switch (phase) {
+    case TouchPhase::Began: return "began";
+    case TouchPhase::Moved: return "moved";
+    case TouchPhase::Ended: return "ended";
+    case TouchPhase::Cancelled: return "cancelled";
+  }
+  return "?";
+}
+
+void Input::queueTouch(TouchPhase phase, double x, double y, int id) {
+  queue_.push_back({false, phase, x, y, id, {}});
+}
+
+void Input::queueKey(const std::string& key) { queue_.push_back({true, TouchPhase::Began, 0, 0, 0, key}); }
+
+void Input::deliver() {
+  // Handlers may queue made-up input; it waits for the next frame.
+  std::deque<Raw> batch;
+  batch.swap(queue_);
+  for (const Raw& r : batch) {
+    if (r.isKey) handleKey(r.key);
+    else handleTouch(r);
+  }
+  std::erase_if(globals_, [](const auto& l) { return !l.token || !l.token->open; });
+  std::erase_if(keys_, [](const auto& l) { return !l.token || !l.token->open; });
+}
+
+void Input::setMultitouch(bool on) { multitouch_ = on; }
+
+void Input::setFocus(Ref<DisplayObject> object, int id) {
+  auto it = active_.find(id);
+  if (it != active_.end()) it->second.focus = object;
+}
+
+std::uint64_t Input::addGlobalTouch(TokenPtr token, TouchHandler handler) {
+  std::uint64_t id = nextId_++;
+  globals_.push_back({id, std::move(token), std::move(handler)});
+  return id;
+}
+
+void Input::removeGlobalTouch(std::uint64_t id) {
+  for (auto& l : globals_)
+    if (l.id == id) l.token.reset();
+}
+
+std::uint64_t Input::addKeyListener(TokenPtr token, std::function<bool(const KeyEvent&)> handler) {
+  std::uint64_t id = nextId_++;
+  keys_.push_back({id, std::move(token), std::move(handler)});
+  return id;
+}
+
+void Input::removeKeyListener(std::uint64_t id) {
+  for (auto& l : keys_)
+    if (l.id == id) l.token.reset();
+}
+
+static Ref<DisplayObject> firstTapTarget(const std::vector<Ref<DisplayObject>>& hits) {
+  for (const auto& h : hits)
+    if (const DisplayObject* o = h.get(); o && o->hasTapHandler()) return h;
+  return {};
+}
+
+bool Input::dispatch(const std::vector<Ref<DisplayObject>>& hits, const TouchEvent& e) {
+  for (const auto& h : hits) {
+    DisplayObject* o = h.get();  // an earlier handler may have removed it
+    if (!o || !o->hasTouchHandler()) continue;
+    if (o->sendTouch(e)) return true;
+  }
+  // Index loop: a handler may add listeners.
+  for (std::size_t i = 0; i < globals_.size(); ++i) {
+    if (!globals_[i].token || !globals_[i].token->open) continue;
+    auto handler = globals_[i].handler;
+    TouchEvent g = e;
+    g.target = {};
+    if (handler(g)) return true;
+  }
+  return false;
+}
+
+void Input::handleTouch(const Raw& raw) {
+  if (raw.phase == TouchPhase::Began) {
+    // Single touch: a second finger is ignored while one is down.
+    if (!multitouch_ && !active_.empty()) return;
+    if (active_.count(raw.id)) return;
+  } else if (!active_.count(raw.id)) {
+    return;
+  }
+  int id = multitouch_ ? raw.id : 0;
+  if (raw.phase == TouchPhase::Began) {
+    active_[raw.id] = {raw.x, raw.y};
+  }
+  Active& a = active_[raw.id];
+  a.travelled = std::max(a.travelled, std::hypot(raw.x - a.xStart, raw.y - a.yStart));
+  TouchEvent e{raw.phase, raw.x, raw.y, a.xStart, a.yStart, id, {}};
+
+  auto hits = stage_.hitTest({raw.x, raw.y});
+  if (raw.phase == TouchPhase::Began) a.tapTarget = firstTapTarget(hits);
+
+  if (DisplayObject* f = a.focus.get()) {
+    f->sendTouch(e);
+  } else {
+    dispatch(hits, e);
+  }
+
+  if (raw.phase == TouchPhase::Ended || raw.phase == TouchPhase::Cancelled) {
+    Active done = active_[raw.id];
+    active_.erase(raw.id);
+    // A tap is a began and an ended on the same object without a drag.
+    if (raw.phase == TouchPhase::Ended && done.travelled <= kTapSlop && done.tapTarget.valid()) {
+      auto endHits = stage_.hitTest({raw.x, raw.y});
+      if (firstTapTarget(endHits) == done.tapTarget) {
+        TapEvent t{raw.x, raw.y, 1, {}};
+        bool started = false;
+        for (const auto& h : endHits) {
+          DisplayObject* o = h.get();
+          if (!o || !o->hasTapHandler()) continue;
+          if (h == done.tapTarget) started = true;
+          if (started && o->sendTap(t)) break;
+        }
+      }
+    }
+  }
+}
+
+void Input::handleKey(const std::string& key) {
+  KeyEvent e{key};
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (!keys_[i].token || !keys_[i].token->open) continue;
+    auto handler = keys_[i].handler;
+    if (handler(e)) return;
+  }
+}
+
+}  // namespace cb

@@ -1,0 +1,78 @@
+#pragma once
+// Turns raw touches into touch and tap events on display objects: hit
+// testing, focus, taps versus drags, single or multitouch, global listeners.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/input/events.h"
+#include "platform/time/clock.h"
+
+namespace cb {
+
+class Stage;
+
+struct KeyEvent {
+  std::string key;  // "a".."z", "backspace", "escape", "return", ...
+};
+
+class Input {
+ public:
+  explicit Input(Stage& stage) : stage_(stage) {}
+
+  // Queued from the backend (or a script); delivered in the frame's first step.
+  void queueTouch(TouchPhase phase, double x, double y, int id = 0);
+  void queueKey(const std::string& key);
+  void deliver();
+
+  void setMultitouch(bool on);
+  bool multitouch() const { return multitouch_; }
+  // Sends the later phases of touch `id` to one object only (empty: release).
+  void setFocus(Ref<DisplayObject> object, int id = 0);
+
+  // Touches no object handled reach the global listeners.
+  std::uint64_t addGlobalTouch(TokenPtr token, TouchHandler handler);
+  void removeGlobalTouch(std::uint64_t id);
+  std::uint64_t addKeyListener(TokenPtr token, std::function<bool(const KeyEvent&)> handler);
+  void removeKeyListener(std::uint64_t id);
+
+  // A drag longer than this (stage units) is no tap.
+  static constexpr double kTapSlop = 10;
+
+ private:
+  struct Raw {
+    bool isKey;
+    TouchPhase phase;
+    double x, y;
+    int id;
+    std::string key;
+  };
+  struct Active {
+    double xStart, yStart;
+    double travelled = 0;
+    Ref<DisplayObject> tapTarget;
+    Ref<DisplayObject> focus;
+  };
+  template <class H>
+  struct Listener {
+    std::uint64_t id;
+    TokenPtr token;
+    H handler;
+  };
+  void handleTouch(const Raw& raw);
+  void handleKey(const std::string& key);
+  bool dispatch(const std::vector<Ref<DisplayObject>>& hits, const TouchEvent& e);
+
+  Stage& stage_;
+  std::deque<Raw> queue_;
+  std::map<int, Active> active_;
+  bool multitouch_ = false;
+  std::uint64_t nextId_ = 1;
+  std::vector<Listener<TouchHandler>> globals_;
+  std::vector<Listener<std::function<bool(const KeyEvent&)>>> keys_;
+};
+
+}  // namespace cb

@@ -1,0 +1,709 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "platform/asset_files.h"
+#include "platform/device/console.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/types.h"
+
+namespace cb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Measuring text at a fixed pixel size keeps layout the same in every window.
+constexpr double kMeasureScale = 4;
+
+std::string fontFile(const std::string& font) {
+  if (font == "Print Bold") return "fonts/PrintBold.ttf";
+  if (font == "Arial") return "fonts/Arial.ttf";
+  return "fonts/DejaVuSans.ttf";
+}
+
+class SdlResources : public Resources {
+ public:
+  SdlResources(SDL_Renderer* r, fs::path root, Console& console)
+      : renderer_(r), root_(std::move(root)), console_(console) {}
+  ~SdlResources() override {
+    for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [k, s] : surfaces_) SDL_FreeSurface(s);
+    for (auto& [k, f] : fonts_)
+      if (f) TTF_CloseFont(f);
+    clearTextCache();
+  }
+
+  void setPixelsPerUnit(double ppu) { ppu_ = ppu; }
+
+  TexturePtr loadTexture(const std::string& path) override {
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    auto tex = std::make_shared<Texture>();
+    tex->path = path;
+    auto chosen = chooseImageFile(root_, path, ppu_);
+    SDL_Texture* t = chosen ? IMG_LoadTexture(renderer_, chosen->file.c_str()) : nullptr;
+    if (!t) {
+      console_.line("missing or broken picture: " + path + (chosen ? std::string(" (") + IMG_GetError() + ")" : ""));
+      missing_.push_back(path);
+    } else {
+      int w = 0, h = 0;
+      SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      tex->id = nextId_++;
+      tex->fileScale = chosen->scale;
+      tex->width = w / chosen->scale;
+      tex->height = h / chosen->scale;
+      textures_[tex->id] = t;
+      files_[tex->id] = chosen->file;
+    }
+    cache_[path] = tex;
+    return tex;
+  }
+
+  TTF_Font* font(const std::string& name, int px) {
+    auto key = name + "#" + std::to_string(px);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    fs::path file = root_ / fontFile(name);
+    TTF_Font* f = TTF_OpenFont(file.c_str(), px);
+    if (!f) console_.once("font:" + name, "missing font: " + fontFile(name) + " (" + TTF_GetError() + ")");
+    fonts_[key] = f;
+    return f;
+  }
+
+  TextMetrics measureText(const std::string& text, const TextStyle& style) override {
+    int px = std::max(1, static_cast<int>(std::lround(style.size * kMeasureScale)));
+    TTF_Font* f = font(style.font, px);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0)
+      return {0.55 * style.size * static_cast<double>(text.size()), style.size * 1.2};
+    return {w / kMeasureScale, h / kMeasureScale};
+  }
+
+  SDL_Texture* textTexture(const std::string& text, const TextStyle& style, double pixelScale) {
+    int px = std::max(1, static_cast<int>(std::lround(style.size * pixelScale)));
+    std::string key = style.font + "#" + std::to_string(px) + "#" + text;
+    if (auto it = textCache_.find(key); it != textCache_.end()) return it->second;
+    if (textCache_.size() > 512) clearTextCache();
+    TTF_Font* f = font(style.font, px);
+    SDL_Texture* t = nullptr;
+    if (f) {
+      SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+      if (s) {
+        t = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      }
+    }
+    textCache_[key] = t;
+    return t;
+  }
+
+  double alphaAt(const Texture& texture, double u, double v) override {
+    SDL_Surface* s = surfaceFor(texture.id);
+    if (!s) return 1;
+    int x = std::clamp(static_cast<int>(u * s->w), 0, s->w - 1);
+    int y = std::clamp(static_cast<int>(v * s->h), 0, s->h - 1);
+    Uint32 pixel = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+    return a / 255.0;
+  }
+
+  const std::vector<std::string>& missingFiles() const override { return missing_; }
+  SDL_Texture* texture(int id) const {
+    auto it = textures_.find(id);
+    return it == textures_.end() ? nullptr : it->second;
+  }
+
+ private:
+  SDL_Surface* surfaceFor(int id) {
+    if (auto it = surfaces_.find(id); it != surfaces_.end()) return it->second;
+    SDL_Surface* s = nullptr;
+    if (auto f = files_.find(id); f != files_.end()) {
+      if (SDL_Surface* raw = IMG_Load(f->second.c_str())) {
+        s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+      }
+    }
+    surfaces_[id] = s;
+    return s;
+  }
+  void clearTextCache() {
+    for (auto& [k, t] : textCache_)
+      if (t) SDL_DestroyTexture(t);
+    textCache_.clear();
+  }
+
+  SDL_Renderer* renderer_;
+  fs::path root_;
+  Console& console_;
+  double ppu_ = 1;
+  int nextId_ = 1;
+  std::map<std::string, TexturePtr> cache_;
+  std::map<int, SDL_Texture*> textures_;
+  std::map<int, fs::path> files_;
+  std::map<int, SDL_Surface*> surfaces_;
+  std::map<std::string, TTF_Font*> fonts_;
+  std::map<std::string, SDL_Texture*> textCache_;
+  std::vector<std::string> missing_;
+};
+
+class SdlRenderer : public Renderer {
+ public:
+  SdlRenderer(SDL_Renderer* r, SdlResources& res) : r_(r), res_(res) {
+    multiply_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                           SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  }
+  ~SdlRenderer() override {
+    for (SDL_Texture* t : targets_) SDL_DestroyTexture(t);
+  }
+
+  void setViewport(int w, int h) {
+    if (w != w_ || h != h_) {
+      for (SDL_Texture* t : targets_) SDL_DestroyTexture(t);
+      targets_.clear();
+    }
+    w_ = w, h_ = h;
+    sx_ = w / kStageWidth;
+    sy_ = h / kStageHeight;
+  }
+  double pixelScale() const { return std::max(sx_, sy_); }
+
+  void beginFrame() override {
+    triangles_ = 0;
+    depth_ = 0;
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
+
+  void drawTriangles(int textureId, const std::vector<Vertex>& v, BlendMode blend) override {
+    if (v.empty()) return;
+    SDL_Texture* tex = textureId ? res_.texture(textureId) : nullptr;
+    if (textureId && !tex) return;
+    toPixels(v);
+    SDL_BlendMode mode = blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (tex) SDL_SetTextureBlendMode(tex, mode);
+    else SDL_SetRenderDrawBlendMode(r_, mode);
+    SDL_RenderGeometry(r_, tex, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+    triangles_ += static_cast<long>(v.size() / 3);
+  }
+
+  void drawText(const std::string& text, const TextStyle& style, Color color, const Vertex quad[4],
+                BlendMode blend) override {
+    SDL_Texture* t = res_.textTexture(text, style, pixelScale());
+    if (!t) return;
+    std::vector<Vertex> v = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
+    for (auto& x : v) x.color = color;
+    toPixels(v);
+    SDL_SetTextureBlendMode(t, blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r_, t, scratch_.data(), 6, nullptr, 0);
+    triangles_ += 2;
+  }
+
+  // Masked content is drawn into an offscreen layer, multiplied by the
+  // mask's alpha, then laid over what was below.
+  void beginMask() override {
+    SDL_Texture* layer = target(depth_ * 2);
+    ++depth_;
+    if (!layer) return;
+    SDL_SetRenderTarget(r_, layer);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+  }
+
+  void endMask(const Texture& mask, const Vertex quad[4]) override {
+    if (depth_ <= 0) return;
+    --depth_;
+    SDL_Texture* layer = target(depth_ * 2);
+    SDL_Texture* shape = target(depth_ * 2 + 1);
+    SDL_Texture* maskTex = res_.texture(mask.id);
+    SDL_Texture* below = depth_ > 0 ? target((depth_ - 1) * 2) : nullptr;
+    if (!layer || !shape || !maskTex) {
+      SDL_SetRenderTarget(r_, below);
+      return;
+    }
+    SDL_SetRenderTarget(r_, shape);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    std::vector<Vertex> v = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
+    for (auto& x : v) x.color = {255, 255, 255, 255};
+    toPixels(v);
+    SDL_SetTextureBlendMode(maskTex, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(r_, maskTex, scratch_.data(), 6, nullptr, 0);
+    SDL_SetTextureBlendMode(maskTex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r_, layer);
+    SDL_SetTextureBlendMode(shape, multiply_);
+    SDL_RenderCopy(r_, shape, nullptr, nullptr);
+    SDL_SetRenderTarget(r_, below);
+    SDL_SetTextureBlendMode(layer, premultiplied_);
+    SDL_RenderCopy(r_, layer, nullptr, nullptr);
+  }
+
+  void endFrame() override { SDL_SetRenderTarget(r_, nullptr); }
+  long trianglesDrawn() const override { return triangles_; }
+
+  void outline(const std::vector<std::array<Vec2, 4>>& quads) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, 255, 0, 200, 255);
+    for (const auto& q : quads) {
+      SDL_FPoint p[5];
+      for (int i = 0; i < 5; ++i) p[i] = {float(q[i % 4].x * sx_), float(q[i % 4].y * sy_)};
+      SDL_RenderDrawLinesF(r_, p, 5);
+      for (auto& pt : p) pt.x += 1;
+      SDL_RenderDrawLinesF(r_, p, 5);
+    }
+  }
+
+ private:
+  void toPixels(const std::vector<Vertex>& v) {
+    scratch_.resize(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      const Vertex& s = v[i];
+      scratch_[i] = {{float(s.x * sx_), float(s.y * sy_)}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.u, s.v}};
+    }
+  }
+  SDL_Texture* target(int index) {
+    while (static_cast<int>(targets_.size()) <= index) {
+      SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+      targets_.push_back(t);
+    }
+    return targets_[static_cast<std::size_t>(index)];
+  }
+
+  SDL_Renderer* r_;
+  SdlResources& res_;
+  int w_ = 0, h_ = 0;
+  double sx_ = 1, sy_ = 1;
+  std::vector<SDL_Vertex> scratch_;
+  std::vector<SDL_Texture*> targets_;
+  int depth_ = 0;
+  long triangles_ = 0;
+  SDL_BlendMode multiply_, premultiplied_;
+};
+
+// SDL_mixer reports finished channels from its audio thread; they are
+// handed to the event thread through this queue.
+struct FinishedQueue {
+  std::mutex mutex;
+  std::vector<int> channels;
+};
+FinishedQueue* gFinished = nullptr;
+
+void onChannelFinished(int channel) {
+  if (!gFinished) return;
+  std::lock_guard<std::mutex> lock(gFinished->mutex);
+  gFinished->channels.push_back(channel + 1);
+}
+
+class SdlMixer : public Mixer {
+ public:
+  SdlMixer(fs::path root, Console& console) : root_(std::move(root)), console_(console) {
+    gFinished = &finished_;
+    Mix_ChannelFinished(onChannelFinished);
+  }
+  ~SdlMixer() override {
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& [id, s] : sounds_) Mix_FreeChunk(s.chunk);
+    gFinished = nullptr;
+  }
+
+  SoundId load(const std::string& path) override {
+    Mix_Chunk* chunk = Mix_LoadWAV((root_ / path).c_str());
+    if (!chunk) {
+      console_.line("missing or broken sound: " + path + " (" + Mix_GetError() + ")");
+      return 0;
+    }
+    SoundId id = nextId_++;
+    sounds_[id] = {path, chunk};
+    return id;
+  }
+
+  void dispose(SoundId sound) override {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end()) return;
+    for (int c = 1; c <= kChannels; ++c)
+      if (channels_[c].sound == sound && channels_[c].playing) stop(c);
+    Mix_FreeChunk(it->second.chunk);
+    sounds_.erase(it);
+  }
+
+  int play(SoundId sound, int channel, int loops, SoundDone onDone) override {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end()) return 0;
+    if (channel == 0) channel = findFreeChannel();
+    if (channel < 1 || channel > kChannels) return 0;
+    if (channels_[channel].playing) stop(channel);
+    drain();
+    int got = Mix_PlayChannel(channel - 1, it->second.chunk, loops);
+    if (got < 0) return 0;
+    Channel& ch = channels_[channel];
+    ch.sound = sound;
+    ch.playing = true;
+    ch.onDone = std::move(onDone);
+    return channel;
+  }
+
+  int findFreeChannel() override {
+    for (int c = reserved_ + 1; c <= kChannels; ++c)
+      if (!channels_[c].playing) return c;
+    return 0;
+  }
+  void reserveChannels(int count) override {
+    reserved_ = std::clamp(count, 0, kChannels);
+    Mix_ReserveChannels(reserved_);
+  }
+  void setVolume(int channel, double v) override {
+    v = std::clamp(v, 0.0, 1.0);
+    int level = static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
+    if (channel == 0) {
+      for (int c = 1; c <= kChannels; ++c) channels_[c].volume = v;
+      Mix_Volume(-1, level);
+    } else if (channel >= 1 && channel <= kChannels) {
+      channels_[channel].volume = v;
+      Mix_Volume(channel - 1, level);
+    }
+  }
+  double volume(int channel) const override {
+    return channel >= 1 && channel <= kChannels ? channels_[channel].volume : 0;
+  }
+  void stop(int channel) override {
+    if (channel < 1 || channel > kChannels) return;
+    Channel& ch = channels_[channel];
+    bool was = ch.playing;
+    ch.playing = false;
+    if (Mix_Playing(channel - 1)) {
+      ++ch.generationIgnore;
+      Mix_HaltChannel(channel - 1);
+    }
+    if (was && ch.onDone) done_.push_back({std::move(ch.onDone), channel, false});
+    ch.onDone = nullptr;
+  }
+  void stopAll() override {
+    for (int c = 1; c <= kChannels; ++c) stop(c);
+  }
+  bool isPlaying(int channel) const override {
+    return channel >= 1 && channel <= kChannels && channels_[channel].playing;
+  }
+  std::string playingPath(int channel) const override {
+    if (!isPlaying(channel)) return "";
+    auto it = sounds_.find(channels_[channel].sound);
+    return it == sounds_.end() ? "" : it->second.path;
+  }
+  void update(double) override {
+    drain();
+    auto done = std::move(done_);
+    done_.clear();
+    for (auto& d : done) d.fn(d.channel, d.completed);
+  }
+
+ private:
+  // Halting a channel reports it too; those reports are skipped.
+  void drain() {
+    std::vector<int> finished;
+    {
+      std::lock_guard<std::mutex> lock(finished_.mutex);
+      finished.swap(finished_.channels);
+    }
+    for (int c : finished) {
+      if (c < 1 || c > kChannels) continue;
+      Channel& ch = channels_[c];
+      if (ch.generationIgnore > 0) {
+        --ch.generationIgnore;
+        continue;
+      }
+      if (!ch.playing) continue;
+      ch.playing = false;
+      if (ch.onDone) done_.push_back({std::move(ch.onDone), c, true});
+      ch.onDone = nullptr;
+    }
+  }
+  struct Sound {
+    std::string path;
+    Mix_Chunk* chunk;
+  };
+  struct Channel {
+    SoundId sound = 0;
+    bool playing = false;
+    int generationIgnore = 0;
+    SoundDone onDone;
+    double volume = 1;
+  };
+  struct Done {
+    SoundDone fn;
+    int channel;
+    bool completed;
+  };
+  fs::path root_;
+  Console& console_;
+  FinishedQueue finished_;
+  std::map<SoundId, Sound> sounds_;
+  Channel channels_[kChannels + 1];
+  std::vector<Done> done_;
+  SoundId nextId_ = 1;
+  int reserved_ = 0;
+};
+
+class SdlDevice : public Device {
+ public:
+  SdlDevice(fs::path docs, Console& console) : docs_(std::move(docs)), console_(console) {}
+  void hideStatusBar() override { SDL_ShowCursor(SDL_ENABLE); }
+  fs::path documentsDirectory() override { return docs_; }
+  std::string language() override {
+    std::string code = "en";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+      if (locales[0].language) code = locales[0].language;
+      SDL_free(locales);
+    }
+    return code;
+  }
+  LocalTime localTime() override {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_hour, tm.tm_min, tm.tm_sec};
+  }
+  void openUrl(const std::string& url) override {
+    console_.trace("url " + url);
+    if (SDL_OpenURL(url.c_str()) != 0) console_.line("cannot open " + url + ": " + SDL_GetError());
+  }
+  void showRatePopup(const RateRequest& request) override { openUrl(ratePageUrl(request)); }
+
+ private:
+  fs::path docs_;
+  Console& console_;
+};
+
+}  // namespace
+
+struct SdlBackend::Impl {
+  SdlOptions options;
+  Console* console = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;
+  std::unique_ptr<SdlResources> resources;
+  std::unique_ptr<SdlRenderer> renderer;
+  std::unique_ptr<SdlDevice> device;
+  Engine* engine = nullptr;
+  bool audioOpen = false;
+  bool showHitAreas = false;
+  Uint64 startTicks = 0;
+  double virtualNow = 0;
+  long frame = 0;
+  int screenW = 0, screenH = 0;
+  std::map<SDL_FingerID, int> fingers;
+  int nextFinger = 1;
+
+  void updateViewport() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+    renderer->setViewport(w, h);
+    resources->setPixelsPerUnit(std::max(w / kStageWidth, h / kStageHeight));
+  }
+};
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Console& console, std::string& error) {
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error = std::string("no display available (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  impl->console = &console;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  impl->window = SDL_CreateWindow("Chalkboard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+  if (!impl->window) {
+    error = std::string("cannot open a window (") + SDL_GetError() + ")";
+    SDL_Quit();
+    return nullptr;
+  }
+  impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!impl->sdlRenderer) impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl->sdlRenderer) {
+    error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+    SDL_DestroyWindow(impl->window);
+    SDL_Quit();
+    return nullptr;
+  }
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  TTF_Init();
+  impl->resources = std::make_unique<SdlResources>(impl->sdlRenderer, options.assetDir, console);
+  impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, *impl->resources);
+  impl->updateViewport();
+  SDL_GetWindowSize(impl->window, &impl->screenW, &impl->screenH);
+  if (options.fullscreen) SDL_GetRendererOutputSize(impl->sdlRenderer, &impl->screenW, &impl->screenH);
+
+  fs::path docs = options.documentsDir;
+  if (docs.empty()) {
+    if (char* pref = SDL_GetPrefPath("Chalkboard", "chalkboard")) {
+      docs = pref;
+      SDL_free(pref);
+    } else {
+      docs = fs::current_path();
+      console.line("no documents folder from the system; using " + docs.string());
+    }
+  }
+  impl->device = std::make_unique<SdlDevice>(docs, console);
+  impl->startTicks = SDL_GetTicks64();
+  return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+  impl_->showHitAreas = impl_->options.showHitAreas;
+}
+
+SdlBackend::~SdlBackend() {
+  impl_->renderer.reset();
+  impl_->resources.reset();
+  if (impl_->audioOpen) {
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  TTF_Quit();
+  IMG_Quit();
+  if (impl_->sdlRenderer) SDL_DestroyRenderer(impl_->sdlRenderer);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  SDL_Quit();
+}
+
+Resources& SdlBackend::resources() { return *impl_->resources; }
+Renderer* SdlBackend::renderer() { return impl_->renderer.get(); }
+Device& SdlBackend::device() { return *impl_->device; }
+int SdlBackend::screenWidth() const { return impl_->screenW; }
+int SdlBackend::screenHeight() const { return impl_->screenH; }
+
+std::unique_ptr<Mixer> SdlBackend::createMixer(Console& console) {
+  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
+  if (ok) {
+    Mix_Init(MIX_INIT_MP3);
+    Mix_AllocateChannels(kChannels);
+    impl_->audioOpen = true;
+    return std::make_unique<SdlMixer>(impl_->options.assetDir, console);
+  }
+  console.line(std::string("no sound device (") + SDL_GetError() + "); running silent");
+  // Silent, but with the same channel rules, so the app behaves the same.
+  return std::make_unique<RecordingMixer>(impl_->options.assetDir, console, nullptr);
+}
+
+static std::string keyName(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('a' + (k - SDLK_a)));
+  switch (k) {
+    case SDLK_BACKSPACE: return "backspace";
+    case SDLK_ESCAPE: return "escape";
+    case SDLK_RETURN: return "return";
+    default: return "";
+  }
+}
+
+bool SdlBackend::pollEvents(Engine& engine) {
+  impl_->engine = &engine;
+  SDL_Event e;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(impl_->window, &w, &h);
+  auto stageX = [&](double px) { return w > 0 ? px * kStageWidth / w : 0; };
+  auto stageY = [&](double py) { return h > 0 ? py * kStageHeight / h : 0; };
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->updateViewport();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          engine.input().queueTouch(TouchPhase::Began, stageX(e.button.x), stageY(e.button.y), 0);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+          engine.input().queueTouch(TouchPhase::Moved, stageX(e.motion.x), stageY(e.motion.y), 0);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          engine.input().queueTouch(TouchPhase::Ended, stageX(e.button.x), stageY(e.button.y), 0);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        auto& map = impl_->fingers;
+        if (e.type == SDL_FINGERDOWN) map[e.tfinger.fingerId] = impl_->nextFinger++;
+        auto it = map.find(e.tfinger.fingerId);
+        if (it == map.end()) break;
+        TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                           : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                    : TouchPhase::Moved;
+        engine.input().queueTouch(phase, e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight, it->second);
+        if (e.type == SDL_FINGERUP) map.erase(it);
+        break;
+      }
+      case SDL_KEYDOWN: {
+        std::string k = keyName(e.key.keysym.sym);
+        if (k == "escape" && engine.alerts().isOpen()) engine.alerts().answer(0);
+        else if (!k.empty()) engine.input().queueKey(k);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+double SdlBackend::nowMs() {
+  if (impl_->options.virtualClock) return impl_->virtualNow;
+  return static_cast<double>(SDL_GetTicks64() - impl_->startTicks);
+}
+
+void SdlBackend::present() {
+  if (impl_->showHitAreas && impl_->engine) impl_->renderer->outline(impl_->engine->stage().hitAreaOutlines());
+  SDL_RenderPresent(impl_->sdlRenderer);
+}
+
+void SdlBackend::waitForNextFrame() {
+  ++impl_->frame;
+  if (impl_->options.virtualClock) {
+    impl_->virtualNow = impl_->frame * kFrameMs;
+    return;
+  }
+  double next = impl_->frame * kFrameMs;
+  double now = nowMs();
+  if (next > now) SDL_Delay(static_cast<Uint32>(next - now));
+  else if (now - next > 250) impl_->frame = static_cast<long>(now / kFrameMs);  // after a stall, do not race
+}
+
+bool SdlBackend::saveScreenshot(const std::string& path) {
+  if (impl_->showHitAreas && impl_->engine) impl_->renderer->outline(impl_->engine->stage().hitAreaOutlines());
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->sdlRenderer, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  bool ok = SDL_RenderReadPixels(impl_->sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+            IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  if (!ok) impl_->console->line("cannot save screenshot " + path + ": " + SDL_GetError());
+  return ok;
+}
+
+void SdlBackend::setShowHitAreas(bool on) { impl_->showHitAreas = on; }
+
+}  // namespace cb

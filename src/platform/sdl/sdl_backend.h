@@ -1,0 +1,52 @@
+#pragma once
+// The real backend: an SDL window with the stage stretched to fill it,
+// pictures and text drawn crisply at the window's resolution, mouse and
+// touch screens as touches, SDL_mixer for sound.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace cb {
+
+class Console;
+
+struct SdlOptions {
+  std::filesystem::path assetDir;
+  std::filesystem::path documentsDir;  // empty: SDL's pref path
+  int width = 960, height = 640;
+  bool fullscreen = false;
+  bool virtualClock = false;  // scripted runs: every frame is exactly 1/30 s
+  bool showHitAreas = false;
+  bool hidden = false;        // no window on screen (benchmarks)
+};
+
+class SdlBackend : public Backend {
+ public:
+  // nullptr with `error` set when there is no display.
+  static std::unique_ptr<SdlBackend> create(const SdlOptions& options, Console& console,
+                                            std::string& error);
+  ~SdlBackend() override;
+
+  Resources& resources() override;
+  Renderer* renderer() override;
+  std::unique_ptr<Mixer> createMixer(Console& console) override;
+  Device& device() override;
+  int screenWidth() const override;
+  int screenHeight() const override;
+  bool pollEvents(Engine& engine) override;
+  double nowMs() override;
+  void present() override;
+  void waitForNextFrame() override;
+  bool saveScreenshot(const std::string& path) override;
+  void setShowHitAreas(bool on) override;
+
+  struct Impl;
+
+ private:
+  explicit SdlBackend(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace cb
