@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
   std::vector<Job> jobs;
   for (const auto& p : registry.pictures()) {
     if (!opt.only.empty() && p.path.find(opt.only) == std::string::npos) continue;
+    if (p.debugOnly) {
+      if (!opt.debugDir.empty()) jobs.push_back({&p, 0, double(p.width) * p.height * 4});
+      continue;
+    }
     if (opt.list) {
       std::printf("%s %dx%d\n", p.path.c_str(), p.width, p.height);
       continue;

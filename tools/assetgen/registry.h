@@ -20,6 +20,8 @@ struct Picture {
   DrawFn draw;
   // Hit areas drawn outlined on the debug copy (stage units of this picture).
   std::vector<cb::layout::Area> debugAreas;
+  // A look-only picture (e.g. a room with its toys in place): written with --debug only.
+  bool debugOnly = false;
 };
 
 class Registry {
