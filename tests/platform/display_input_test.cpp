@@ -1,0 +1,204 @@
+// Hit testing, taps versus drags, focus and propagation on the real stage.
+#include <gtest/gtest.h>
+
+#include "platform/engine_fixture.h"
+
+namespace cb::test {
+namespace {
+
+struct Hits {
+  std::vector<std::string> log;
+  TouchHandler touch(const std::string& who, bool handled = true) {
+    return [this, who, handled](const TouchEvent& e) {
+      log.push_back(who + ":" + phaseName(e.phase));
+      return handled;
+    };
+  }
+  TapHandler tap(const std::string& who) {
+    return [this, who](const TapEvent&) {
+      log.push_back(who + ":tap");
+      return true;
+    };
+  }
+};
+
+TEST(HitTest, AnchorsRotationScaleAndInvisibleHitAreas) {
+  EngineFixture f;
+  Stage& s = f.stage();
+  Hits h;
+  // Anchored at its bottom-left corner: covers x 100..140, y 160..200.
+  auto corner = s.newRect({}, 100, 200, 40, 40);
+  corner->setAnchor(Anchor::bottomLeft());
+  corner->onTouch(h.touch("corner"));
+  // A 100 x 10 bar rotated by 90 degrees about its centre stands upright.
+  auto bar = s.newRect({}, 300, 100, 100, 10);
+  bar->rotation = 90;
+  bar->onTouch(h.touch("bar"));
+  // Per-axis scale doubles the width only: 20 x 20 becomes 40 x 20.
+  auto wide = s.newRect({}, 400, 250, 20, 20);
+  wide->setScale(2, 1);
+  wide->onTouch(h.touch("wide"));
+  // Alpha 0.01 still takes touches; alpha 0 and invisible objects do not.
+  auto faint = s.newRect({}, 50, 50, 20, 20);
+  faint->alpha = 0.01;
+  faint->onTouch(h.touch("faint"));
+  auto clear = s.newRect({}, 50, 100, 20, 20);
+  clear->alpha = 0;
+  clear->onTouch(h.touch("clear"));
+  auto hidden = s.newRect({}, 50, 150, 20, 20);
+  hidden->isVisible = false;
+  hidden->onTouch(h.touch("hidden"));
+  corner->name = "corner", bar->name = "bar", wide->name = "wide", faint->name = "faint";
+
+  struct Case {
+    double x, y;
+    std::string expect;
+  } cases[] = {
+      {120, 180, "corner"}, {120, 210, ""},      {95, 180, ""},       {300, 140, "bar"},
+      {340, 100, ""},       {418, 250, "wide"},  {376, 250, ""},      {50, 50, "faint"},
+      {50, 100, ""},        {50, 150, ""},
+  };
+  for (const auto& c : cases) {
+    auto hits = s.hitTest({c.x, c.y});
+    EXPECT_EQ(hits.empty() ? "" : hits.front()->name, c.expect) << "at " << c.x << "," << c.y;
+  }
+}
+
+TEST(HitTest, GroupTransformsApplyToChildrenAndUpperObjectWins) {
+  EngineFixture f;
+  Stage& s = f.stage();
+  Hits h;
+  auto g = s.newGroup();
+  g->setPosition(100, 100);
+  g->setScale(2, 2);
+  auto child = s.newRect(g, 10, 10, 10, 10);  // on the stage: 110..130 on each axis
+  child->onTouch(h.touch("child"));
+  auto above = s.newRect({}, 120, 120, 4, 4);
+  above->onTouch(h.touch("above", false));
+  f.touch(TouchPhase::Began, 120, 120);
+  // The upper object sees it first; it does not handle it, so it goes on.
+  EXPECT_EQ(h.log, (std::vector<std::string>{"above:began", "child:began"}));
+  f.touch(TouchPhase::Ended, 120, 120);
+  h.log.clear();
+  f.touch(TouchPhase::Began, 105, 105);  // outside the scaled child
+  EXPECT_TRUE(h.log.empty());
+  f.touch(TouchPhase::Ended, 105, 105);
+}
+
+TEST(Input, TapsAreBeganAndEndedOnOneObjectWithoutDrag) {
+  EngineFixture f;
+  Stage& s = f.stage();
+  Hits h;
+  auto a = s.newRect({}, 100, 100, 60, 60);
+  a->onTap(h.tap("a"));
+  auto b = s.newRect({}, 300, 100, 60, 60);
+  b->onTap(h.tap("b"));
+
+  f.tap(100, 100);
+  EXPECT_EQ(h.log, (std::vector<std::string>{"a:tap"}));
+  h.log.clear();
+  // A drag from a to b is no tap for either.
+  f.touch(TouchPhase::Began, 100, 100);
+  f.touch(TouchPhase::Moved, 200, 100);
+  f.touch(TouchPhase::Ended, 300, 100);
+  EXPECT_TRUE(h.log.empty());
+  // A drag that leaves and comes back is no tap either.
+  f.touch(TouchPhase::Began, 100, 100);
+  f.touch(TouchPhase::Moved, 125, 100);
+  f.touch(TouchPhase::Ended, 100, 100);
+  EXPECT_TRUE(h.log.empty());
+  // A small wobble still taps.
+  f.touch(TouchPhase::Began, 100, 100);
+  f.touch(TouchPhase::Moved, 104, 103);
+  f.touch(TouchPhase::Ended, 103, 101);
+  EXPECT_EQ(h.log, (std::vector<std::string>{"a:tap"}));
+}
+
+TEST(Input, FocusSendsLaterPhasesToOneObject) {
+  EngineFixture f;
+  Stage& s = f.stage();
+  Hits h;
+  auto pad = s.newRect({}, 100, 100, 50, 50);
+  auto other = s.newRect({}, 300, 100, 50, 50);
+  other->onTouch(h.touch("other"));
+  pad->onTouch([&](const TouchEvent& e) {
+    h.log.push_back(std::string("pad:") + phaseName(e.phase));
+    if (e.phase == TouchPhase::Began) f.input().setFocus(pad, e.id);
+    return true;
+  });
+  f.touch(TouchPhase::Began, 100, 100);
+  f.touch(TouchPhase::Moved, 300, 100);
+  f.touch(TouchPhase::Ended, 300, 100);
+  EXPECT_EQ(h.log, (std::vector<std::string>{"pad:began", "pad:moved", "pad:ended"}));
+  // Focus ends with the touch.
+  h.log.clear();
+  f.touch(TouchPhase::Began, 300, 100);
+  EXPECT_EQ(h.log, (std::vector<std::string>{"other:began"}));
+}
+
+TEST(Input, MultitouchOffIgnoresASecondFingerAndMadeUpEventsReachHandlers) {
+  EngineFixture f;
+  Stage& s = f.stage();
+  Hits h;
+  auto a = s.newRect({}, 100, 100, 50, 50);
+  a->onTouch(h.touch("a"));
+  f.touch(TouchPhase::Began, 100, 100, 1);
+  f.touch(TouchPhase::Began, 110, 100, 2);
+  f.touch(TouchPhase::Ended, 110, 100, 2);
+  EXPECT_EQ(h.log, (std::vector<std::string>{"a:began"}));
+  f.touch(TouchPhase::Ended, 100, 100, 1);
+  f.input().setMultitouch(true);
+  h.log.clear();
+  f.touch(TouchPhase::Began, 100, 100, 1);
+  f.touch(TouchPhase::Began, 110, 100, 2);
+  EXPECT_EQ(h.log, (std::vector<std::string>{"a:began", "a:began"}));
+  h.log.clear();
+  TouchEvent madeUp;
+  madeUp.phase = TouchPhase::Ended;
+  EXPECT_TRUE(a->sendTouch(madeUp));
+  EXPECT_EQ(h.log, (std::vector<std::string>{"a:ended"}));
+}
+
+TEST(Display, RemovedObjectsTakeNoTouchesAndStaleHandlesAreHarmless) {
+  EngineFixture f;
+  Stage& s = f.stage();
+  Hits h;
+  auto g = s.newGroup();
+  auto a = s.newRect(g, 100, 100, 50, 50);
+  a->onTouch(h.touch("a"));
+  g->removeSelf();
+  EXPECT_FALSE(a.valid());
+  EXPECT_FALSE(g.valid());
+  f.touch(TouchPhase::Began, 100, 100);
+  EXPECT_TRUE(h.log.empty());
+  f.frame();  // memory goes at the end of the frame
+#ifdef NDEBUG
+  a->x = 5;  // a late write through a stale handle goes nowhere
+  EXPECT_EQ(s.staleRefUses(), 1);
+#endif
+}
+
+TEST(Display, SpritesPlaySequencesAndReportTheirEnd) {
+  EngineFixture f;
+  Stage& s = f.stage();
+  auto sheet = ImageSheet::grid(nullptr, 60, 56, 3);
+  SpriteSequence seq;
+  seq.name = "move";
+  seq.frames = {3, 1, 2};
+  seq.timeMs = 450;
+  seq.loopCount = 2;
+  auto sp = s.newSprite({}, sheet, {seq});
+  int ended = 0;
+  sp->onSequenceEnd = [&] { ++ended; };
+  EXPECT_EQ(sp->sheetFrame(), 3);
+  sp->play();
+  f.frames(1);  // first frame starts the clock
+  f.frames(5);  // 166 ms: second frame of the list
+  EXPECT_EQ(sp->sheetFrame(), 1);
+  f.frames(30);  // past two passes of 450 ms
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(sp->isPlaying());
+}
+
+}  // namespace
+}  // namespace cb::test
