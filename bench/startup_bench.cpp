@@ -1,0 +1,58 @@
+// Time from start to the first presented splash frame (backend, engine,
+// app, first frame), beside the start of an empty SDL window.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "app/app.h"
+#include "platform/engine.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+void BM_FirstSplashFrame(benchmark::State& state) {
+  auto docs = std::filesystem::temp_directory_path() / "chalkboard-bench-docs";
+  for (auto _ : state) {
+    std::ostringstream sink;
+    cb::Console console(&sink);
+    cb::SdlOptions o;
+    o.assetDir = CB_DEFAULT_ASSET_DIR;
+    o.documentsDir = docs;
+    o.virtualClock = true;
+    std::string error;
+    auto backend = cb::SdlBackend::create(o, console, error);
+    if (!backend) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    cb::Engine engine(*backend, console);
+    cb::App app(engine);
+    app.start();
+    backend->pollEvents(engine);
+    engine.runFrame(backend->nowMs());  // builds the splash and presents it
+  }
+  std::filesystem::remove_all(docs);
+}
+BENCHMARK(BM_FirstSplashFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_EmptySdlWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      state.SkipWithError(SDL_GetError());
+      return;
+    }
+    SDL_Window* w = SDL_CreateWindow("empty", 0, 0, 960, 640, 0);
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    SDL_Quit();
+  }
+}
+BENCHMARK(BM_EmptySdlWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
