@@ -46,6 +46,14 @@ std::vector<ScriptCommand> parseScript(std::istream& in, std::string& error) {
     } else if (word == "shot") {
       c.kind = ScriptCommand::Kind::Shot;
       ok = bool(ls >> c.text);
+    } else if (word == "scene") {
+      c.kind = ScriptCommand::Kind::Scene;
+      ok = bool(ls >> c.text);
+    } else if (word == "hits") {
+      c.kind = ScriptCommand::Kind::Hits;
+      std::string onOff;
+      ok = bool(ls >> onOff) && (onOff == "on" || onOff == "off");
+      c.id = onOff == "on";
     } else if (word == "quit") {
       c.kind = ScriptCommand::Kind::Quit;
     } else {
@@ -102,6 +110,13 @@ void runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
       case ScriptCommand::Kind::Shot:
         if (Renderer* r = b.renderer()) engine.stage().render(*r);
         if (!b.saveScreenshot(c.text)) engine.console().line("shot " + c.text + ": no window to take it from");
+        break;
+      case ScriptCommand::Kind::Scene:
+        engine.scenes().gotoScene(c.text);
+        if (!stepFrame(engine)) return;
+        break;
+      case ScriptCommand::Kind::Hits:
+        b.setShowHitAreas(c.id != 0);
         break;
       case ScriptCommand::Kind::Quit:
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The small text script that drives the real app without a person:
 //   wait MS | frames N | tap X Y | touch began|moved|ended|cancelled X Y [ID]
-//   key NAME | alert K | shot FILE.png | quit      ('#' starts a comment)
+//   key NAME | alert K | shot FILE.png | scene ID | hits on|off | quit
+// ('#' starts a comment)
 #include <iosfwd>
 #include <string>
 #include <variant>
@@ -12,7 +13,7 @@
 namespace cb {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Tap, Touch, Key, Alert, Shot, Quit } kind;
+  enum class Kind { Wait, Frames, Tap, Touch, Key, Alert, Shot, Scene, Hits, Quit } kind;
   double a = 0, b = 0;  // wait ms / frames / x, y
   TouchPhase phase = TouchPhase::Began;
   int id = 0;           // touch id, alert button
