@@ -1,0 +1,66 @@
+// The letters menu: the alphabet picture with an invisible hotspot over
+// each drawn letter, and the way back to the classroom.
+#include <memory>
+#include <string>
+
+#include "app/app_scene.h"
+#include "layout/buttons_layout.h"
+#include "layout/letters_menu_layout.h"
+#include "scenes/scenes.h"
+
+namespace cb::scenes {
+namespace {
+
+constexpr double kHotspotAlpha = 0.01;
+
+class LettersMain : public AppScene {
+ public:
+  explicit LettersMain(AppContext& ctx) : AppScene(ctx) {}
+
+  Ref<Group> create(Scope& scope) override {
+    scope_ = &scope;
+    const auto& pic = layout::kLettersMenuPicture;
+    root_ = stage().newGroup();
+    stage().newImage(root_, pic.path, pic.w, pic.h, pic.cx, pic.cy);
+    // Not moved or scaled: hotspot centres are stage coordinates.
+    menu_ = stage().newGroup(root_);
+    setFullVolume(mixer());
+    for (const auto& spot : layout::kLetterHotspots) addHotspot(spot);
+    addBackButton();
+    return root_;
+  }
+
+  void clean() override {
+    if (menu_) menu_->removeSelf();
+  }
+
+ private:
+  void addHotspot(const layout::LetterHotspot& spot) {
+    auto r = stage().newRect(menu_, spot.area.cx, spot.area.cy, spot.area.w, spot.area.h);
+    r->alpha = kHotspotAlpha;
+    r->id = std::string(1, spot.letter);
+    r->name = "hotspot " + r->id;
+    r->onTap([this, letter = r->id](const TapEvent&) {
+      gotoScene("scenes.letters." + letter);
+      return true;
+    });
+  }
+
+  void addBackButton() {
+    const auto& b = layout::kBackButtonPlace;
+    auto back = newButton(menu_, b.path, Anchor::bottomLeft(), b.x, b.y);
+    back->name = "back";
+    back->onTap([this](const TapEvent&) {
+      gotoScene("classroom");
+      return true;
+    });
+  }
+
+  Ref<Group> root_, menu_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> makeLettersMain(AppContext& ctx) { return std::make_unique<LettersMain>(ctx); }
+
+}  // namespace cb::scenes

@@ -1,0 +1,82 @@
+// The numbers menu: the digit pyramid with an invisible area over each
+// drawn digit (a touch that ends on one opens it), scaled as a whole by the
+// button scales over a blank page, and the way back to the classroom.
+#include <memory>
+#include <string>
+
+#include "app/app_scene.h"
+#include "layout/buttons_layout.h"
+#include "layout/numbers_menu_layout.h"
+#include "scenes/scenes.h"
+
+namespace cb::scenes {
+namespace {
+
+constexpr double kHotspotAlpha = 0.01;
+
+class NumbersMain : public AppScene {
+ public:
+  explicit NumbersMain(AppContext& ctx) : AppScene(ctx) {}
+
+  Ref<Group> create(Scope& scope) override {
+    scope_ = &scope;
+    root_ = stage().newGroup();
+    // The blank page that shows around a shrunken menu.
+    auto blank = stage().newRect(root_, 0, 0, layout::kStageWidth, layout::kStageHeight);
+    blank->setAnchor(Anchor::topLeft());
+    blank->name = "blank";
+
+    menu_ = stage().newGroup(root_);
+    menu_->name = "menu";
+    const auto& pic = layout::kNumbersMenuPicture;
+    stage().newImage(menu_, pic.path, pic.w, pic.h, pic.cx, pic.cy);
+    setFullVolume(mixer());
+    for (const auto& spot : layout::kDigitHotspots) addHotspot(spot);
+    placeMenu();
+    addBackButton();
+    return root_;
+  }
+
+  void clean() override {
+    if (menu_) menu_->removeSelf();
+  }
+
+ private:
+  void addHotspot(const layout::DigitHotspot& spot) {
+    auto r = stage().newRect(menu_, spot.area.cx, spot.area.cy, spot.area.w, spot.area.h);
+    r->alpha = kHotspotAlpha;
+    r->id = std::string(1, spot.digit);
+    r->name = "hotspot " + r->id;
+    r->onTouch([this, digit = r->id](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Ended) gotoScene("scenes.numbers." + digit);
+      return true;
+    });
+  }
+
+  // Scales picture and hotspots together, then centres their bounds on the
+  // menu's place.
+  void placeMenu() {
+    menu_->setScale(state().buttonXScale, state().buttonYScale);
+    auto b = menu_->stageBounds();
+    menu_->x += layout::kNumbersMenuCentreX - (b.xMin + b.xMax) / 2;
+    menu_->y += layout::kNumbersMenuCentreY - (b.yMin + b.yMax) / 2;
+  }
+
+  void addBackButton() {
+    const auto& b = layout::kBackButtonPlace;
+    auto back = newButton(root_, b.path, Anchor::bottomLeft(), b.x, b.y);
+    back->name = "back";
+    back->onTap([this](const TapEvent&) {
+      gotoScene("classroom");
+      return true;
+    });
+  }
+
+  Ref<Group> root_, menu_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> makeNumbersMain(AppContext& ctx) { return std::make_unique<NumbersMain>(ctx); }
+
+}  // namespace cb::scenes
