@@ -10,6 +10,15 @@ void registerScenes(AppContext& ctx) {
     sm.registerScene(id, [&ctx, make] { return make(ctx); });
   };
   add("splash", scenes::makeSplash);
+  add("scenes.lettersMain", scenes::makeLettersMain);
+  add("scenes.numbersMain", scenes::makeNumbersMain);
+  add("scenes.notebook", scenes::makeNotebook);
+  for (char c = 'a'; c <= 'z'; ++c)
+    sm.registerScene(std::string("scenes.letters.") + c, [&ctx, c] { return scenes::makeLetterScene(ctx, c); });
+  for (char d = '0'; d <= '9'; ++d)
+    sm.registerScene(std::string("scenes.numbers.") + d, [&ctx, d] { return scenes::makeNumberScene(ctx, d); });
+  for (int page = 1; page <= 6; ++page)
+    sm.registerScene("dev.glyphs." + std::to_string(page), [&ctx, page] { return scenes::makeGlyphCheck(ctx, page); });
   // Every place of the app that is not built yet shows the placeholder.
   sm.setFallback([&ctx] { return scenes::makeComingSoon(ctx); });
 }

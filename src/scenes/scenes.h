@@ -10,5 +10,14 @@ namespace cb::scenes {
 std::unique_ptr<Scene> makeSplash(AppContext& ctx);
 // A plain screen for places not built yet, with a way back.
 std::unique_ptr<Scene> makeComingSoon(AppContext& ctx);
+// Development pages: every glyph with its guide dots ("dev.glyphs.1".."6").
+std::unique_ptr<Scene> makeGlyphCheck(AppContext& ctx, int page);
+// Letters and numbers: the two menus, the frames of the 26 letter and ten
+// number scenes (the letter or digit picks the row), and the notebook.
+std::unique_ptr<Scene> makeLettersMain(AppContext& ctx);
+std::unique_ptr<Scene> makeNumbersMain(AppContext& ctx);
+std::unique_ptr<Scene> makeLetterScene(AppContext& ctx, char letter);
+std::unique_ptr<Scene> makeNumberScene(AppContext& ctx, char digit);
+std::unique_ptr<Scene> makeNotebook(AppContext& ctx);
 
 }  // namespace cb::scenes

@@ -1,0 +1,251 @@
+// The letter scene frame. The scene is built in the order it appears:
+// background, sounds, caption, glyphs, marker, start timer, game, buttons.
+#include "scenes/letters/letter_frame.h"
+
+#include <cctype>
+#include <random>
+
+#include "layout/buttons_layout.h"
+#include "scenes/scenes.h"
+
+namespace cb::scenes::letters {
+namespace {
+
+constexpr double kStartDelayMs = 1000;
+constexpr double kFirstBirdMs = 200;
+constexpr int kBirdMinMs = 300;
+constexpr int kFirstBird = 2, kLastBird = 6;
+constexpr double kMarkerSize = 6;
+constexpr double kDotRadius = 3;
+constexpr double kNextLabelSize = 18;
+constexpr Color kNextLabelColor{200, 200, 200, 255};
+constexpr const char* kCaptionFont = "Print Bold";
+constexpr const char* kNextButton = "images/generic/red.png";
+constexpr const char* kMarker = "images/generic/moveDot.png";
+
+constexpr bool rowsInOrder() {
+  for (int i = 0; i < 26; ++i)
+    if (kLetterRows[i].letter != 'a' + i) return false;
+  return true;
+}
+static_assert(rowsInOrder(), "one row per letter, a to z");
+
+Color color(Rgb c) { return {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255}; }
+
+std::mt19937& birdDice() {
+  static std::mt19937 dice{std::random_device{}()};
+  return dice;
+}
+
+int draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(birdDice()); }
+
+}  // namespace
+
+LetterFrame::LetterFrame(AppContext& ctx, char letter)
+    : AppScene(ctx), row_(letterRow(letter)), game_(makeLetterGame(letter)) {}
+
+LetterFrame::~LetterFrame() = default;
+
+Ref<Group> LetterFrame::create(Scope& scope) {
+  scope_ = &scope;
+  caption_ = state().soundSuffix == "FR-" ? row_.captionFr : row_.captionEn;
+
+  root_ = stage().newGroup();
+  back_ = stage().newGroup(root_);
+  back_->name = "background";
+  gameLayer_ = stage().newGroup(root_);
+  gameLayer_->name = "game";
+  front_ = stage().newGroup(root_);
+  front_->name = "foreground";
+  buildBackground();
+
+  std::string letter(1, row_.letter);
+  name_ = scope.loadSound("audio/letters/" + state().soundSuffix + letter + ".mp3");
+  if (row_.ambient.kind == AmbientKind::Loop) ambient_ = scope.loadSound(row_.ambient.path);
+  if (row_.ambient.kind == AmbientKind::Birds)
+    for (int n = kFirstBird; n <= kLastBird; ++n)
+      birds_.push_back(scope.loadSound("audio/picture/bird" + std::to_string(n) + ".mp3"));
+
+  setFullVolume(mixer());
+  startAmbient();
+  buildCaption();
+  buildGlyphs();
+
+  marker_ = stage().newImage(root_, kMarker, kMarkerSize, kMarkerSize);
+  marker_->name = "marker";
+  if (!upperPoints_.empty()) marker_->setPosition(upperPoints_[0].x, upperPoints_[0].y);
+
+  startTimer_ = scope.timer(kStartDelayMs, [this] { introduce(); });
+  if (game_) game_->build(*this);
+  buildButtons();
+  return root_;
+}
+
+void LetterFrame::buildBackground() {
+  const Backdrop& b = row_.backdrop;
+  if (b.hasFill) {
+    auto r = stage().newRect(back_, 0, 0, layout::kStageWidth, b.splitY > 0 ? b.splitY : layout::kStageHeight);
+    r->setAnchor(Anchor::topLeft());
+    r->setFillColor(color(b.fill));
+  }
+  if (b.splitY > 0) {
+    auto r = stage().newRect(back_, 0, b.splitY, layout::kStageWidth, layout::kStageHeight - b.splitY);
+    r->setAnchor(Anchor::topLeft());
+    r->setFillColor(color(b.lowerFill));
+  }
+  for (const auto& p : b.pictures)
+    if (p.path) stage().newImage(back_, p.path, p.w, p.h, p.cx, p.cy);
+  if (b.sun) {
+    auto sun = stage().newCircle(back_, 336, 44.8, 20);
+    sun->setFillColor({255, 236, 23, 255});
+    sun->name = "sun";
+  }
+  if (b.byGame && game_) game_->buildBackground(*this, back_);
+}
+
+void LetterFrame::startAmbient() {
+  if (row_.ambient.kind == AmbientKind::Loop) {
+    int channel = mixer().findFreeChannel();
+    if (channel == 0) return;  // no free channel: no ambient sound
+    mixer().setVolume(channel, row_.ambient.volume);
+    scope().play(ambient_, channel, kLoopForever);
+  } else if (row_.ambient.kind == AmbientKind::Birds) {
+    scheduleBird(kFirstBirdMs);
+  }
+}
+
+void LetterFrame::scheduleBird(double delayMs) {
+  birdTimer_ = scope().timer(delayMs, [this] { singBird(); });
+}
+
+void LetterFrame::singBird() {
+  if (!birds_.empty()) scope().play(birds_[std::size_t(draw(0, int(birds_.size()) - 1))]);
+  scheduleBird(draw(kBirdMinMs, row_.ambient.birdMaxMs));
+}
+
+void LetterFrame::buildCaption() {
+  auto text = stage().newText(front_, caption_, row_.captionX, row_.captionY, kCaptionFont, row_.captionSize);
+  text->setFillColor(color(row_.captionColor));
+  text->name = "caption";
+  text->onTap([this](const TapEvent&) {
+    scope().play(name_);
+    return true;
+  });
+}
+
+void LetterFrame::buildGlyphs() {
+  auto pair = tracerLetters::createPair(stage(), std::string(1, row_.letter), row_.glyphX, row_.glyphY,
+                                        row_.glyphScale);
+  upper_ = pair.upper;
+  lower_ = pair.lower;
+  upperPoints_ = std::move(pair.upperPoints);
+  lowerPoints_ = std::move(pair.lowerPoints);
+  upper_->name = "upper glyph";
+  lower_->name = "lower glyph";
+  for (auto& picture : {upper_, lower_}) {
+    picture->onTouch([this](const TouchEvent& e) { return onGlyphTouch(e); });
+    front_->insert(picture);
+  }
+}
+
+void LetterFrame::buildButtons() {
+  double bx = state().buttonXScale, by = state().buttonYScale;
+  const auto& b = layout::kBackButtonPlace;
+  auto back = newButton(front_, b.path, Anchor::bottomLeft(), b.x, b.y);
+  back->name = "back";
+  back->onTap([this](const TapEvent&) {
+    leaveTo("scenes.lettersMain");
+    return true;
+  });
+
+  double x = 480 - 18 * bx, y = 18 * by;
+  auto next = newButton(front_, kNextButton, Anchor::center(), x, y);
+  next->name = "next";
+  std::string nextId = std::string("scenes.letters.") + row_.next;
+  auto goNext = [this, nextId](const TapEvent&) {
+    leaveTo(nextId);
+    return true;
+  };
+  next->onTap(goNext);
+  auto label = stage().newText(front_, std::string(1, char(std::toupper(row_.next))), x, y, "", kNextLabelSize);
+  label->setFillColor(kNextLabelColor);
+  label->name = "next label";
+  label->onTap(goNext);
+}
+
+void LetterFrame::introduce() {
+  startTimer_ = {};
+  scope().play(name_);
+  if (!walk_) walk_ = scope().onFrame([this] { walkStep(); });
+}
+
+// One point per frame: the whole upper case, then the lower case, then the
+// marker goes.
+void LetterFrame::walkStep() {
+  if (upperIndex_ < upperPoints_.size()) {
+    placeDot(upperPoints_[upperIndex_++]);
+  } else if (lowerIndex_ < lowerPoints_.size()) {
+    placeDot(lowerPoints_[lowerIndex_++]);
+  } else {
+    scope().remove(walk_);
+    if (marker_) marker_->removeSelf();
+  }
+}
+
+void LetterFrame::placeDot(const glyphs::Point& p) {
+  marker_->setPosition(p.x, p.y);
+  auto dot = stage().newCircle(front_, p.x, p.y, kDotRadius);
+  dot->setFillColor(color(row_.dotColor));
+  ++dots_;
+}
+
+bool LetterFrame::onGlyphTouch(const TouchEvent& e) {
+  if (e.phase != TouchPhase::Ended || leaving_) return true;
+  leaving_ = true;
+  if (walk_) scope().remove(walk_);
+  // Fireworks keep timers and sounds going; they end before the notebook.
+  if (row_.letter == 'f') {
+    mixer().stopAll();
+    stopRoutine();
+  }
+  state().chosenNumLetter = std::string(1, row_.letter);
+  state().chosenNumText = caption_;
+  state().fromScene = std::string("scenes.letters.") + row_.letter;
+  gotoScene("scenes.notebook");
+  return true;
+}
+
+void LetterFrame::stopRoutine() {
+  scope().cancel(startTimer_);
+  scope().cancel(birdTimer_);
+  if (walk_) scope().remove(walk_);
+  if (game_) game_->stop();
+}
+
+void LetterFrame::leaveTo(const std::string& sceneId) {
+  if (leaving_) return;
+  leaving_ = true;
+  stopRoutine();
+  stopActiveChannels(mixer());
+  gotoScene(sceneId);
+}
+
+void LetterFrame::clean() {
+  stopRoutine();
+  if (game_) game_->clean();
+  scope().disposeSound(name_);
+  scope().disposeSound(ambient_);
+  for (auto& s : birds_) scope().disposeSound(s);
+  birds_.clear();
+  if (root_) root_->removeSelf();
+}
+
+}  // namespace cb::scenes::letters
+
+namespace cb::scenes {
+
+std::unique_ptr<Scene> makeLetterScene(AppContext& ctx, char letter) {
+  return std::make_unique<letters::LetterFrame>(ctx, letter);
+}
+
+}  // namespace cb::scenes

@@ -1,0 +1,238 @@
+// The number scene frame, built in the order it appears: background,
+// glyph, marker, start timer, buttons, game; then the introduction, the
+// intro prompt and the idle prompt.
+#include "scenes/numbers/number_frame.h"
+
+#include <random>
+#include <vector>
+
+#include "layout/buttons_layout.h"
+#include "scenes/scenes.h"
+
+namespace cb::scenes::numbers {
+namespace {
+
+constexpr double kStartDelayMs = 1000;
+constexpr double kIntroPromptDelayMs = 3000;
+constexpr double kGlyphX = 6, kGlyphY = 12;
+constexpr double kMarkerSize = 6;
+constexpr double kDotRadius = 3;
+constexpr double kNextLabelSize = 18;
+constexpr Color kNextLabelColor{200, 200, 200, 255};
+constexpr const char* kNextButton = "images/generic/red.png";
+constexpr const char* kMarker = "images/generic/moveDot.png";
+
+constexpr bool rowsInOrder() {
+  for (int i = 0; i < 10; ++i)
+    if (kNumberRows[i].digit != '0' + i) return false;
+  return true;
+}
+static_assert(rowsInOrder(), "one row per digit, 0 to 9");
+
+Color color(Rgb c) { return {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255}; }
+
+std::mt19937& promptDice() {
+  static std::mt19937 dice{std::random_device{}()};
+  return dice;
+}
+
+}  // namespace
+
+NumberFrame::NumberFrame(AppContext& ctx, char digit)
+    : AppScene(ctx), row_(numberRow(digit)), game_(makeNumberGame(digit)) {}
+
+NumberFrame::~NumberFrame() = default;
+
+Ref<Group> NumberFrame::create(Scope& scope) {
+  scope_ = &scope;
+  if (row_.stopAllFirst) mixer().stopAll();
+
+  root_ = stage().newGroup();
+  std::string d(1, row_.digit);
+  intro_ = scope.loadSound("audio/numbers/" + d + "/" + state().soundSuffix + d + "-thisis.mp3");
+  if (row_.ambient) ambient_ = scope.loadSound(row_.ambient);
+  if (game_) game_->loadSounds(*this);
+  setFullVolume(mixer());
+  startAmbient();
+
+  buildBackground();
+  group_ = stage().newGroup(root_);
+  group_->name = "scene";
+  buildGlyph();
+
+  marker_ = stage().newImage(root_, kMarker, kMarkerSize, kMarkerSize);
+  marker_->name = "marker";
+  if (!points_.empty()) marker_->setPosition(points_[0].x, points_[0].y);
+
+  startTimer_ = scope.timer(kStartDelayMs, [this] { introduce(); });
+  if (row_.idleStart == IdleStart::AtBuild) restartIdlePrompt();
+  buildButtons();
+  if (game_) game_->build(*this);
+  return root_;
+}
+
+void NumberFrame::buildBackground() {
+  if (row_.digit == '2') {
+    auto fill = stage().newRect(root_, 0, 0, layout::kStageWidth, layout::kStageHeight);
+    fill->setAnchor(Anchor::topLeft());
+    fill->setFillColor(color(kDigitTwoFill));
+  }
+  auto bg = stage().newImage(root_, row_.background, 480, 320, 240, 160);
+  bg->name = "background";
+  if (row_.digit == '2') bg->setScale(state().buttonXScale, state().buttonYScale);
+}
+
+void NumberFrame::startAmbient() {
+  if (!row_.ambient) return;
+  int channel = mixer().findFreeChannel();
+  if (channel == 0) return;  // no free channel: no ambient sound
+  mixer().setVolume(channel, row_.ambientVolume);
+  scope().play(ambient_, channel, kLoopForever);
+}
+
+void NumberFrame::buildGlyph() {
+  auto g = tracer::create(stage(), std::string(1, row_.digit), kGlyphX, kGlyphY, row_.glyphScale);
+  glyph_ = g.picture;
+  points_ = std::move(g.points);
+  glyph_->name = "glyph";
+  glyph_->onTouch([this](const TouchEvent& e) { return onGlyphTouch(e); });
+  group_->insert(glyph_);
+}
+
+void NumberFrame::buildButtons() {
+  double bx = state().buttonXScale, by = state().buttonYScale;
+  const auto& b = layout::kBackButtonPlace;
+  auto back = newButton(group_, b.path, Anchor::bottomLeft(), b.x, b.y);
+  back->name = "back";
+  back->onTap([this](const TapEvent&) {
+    leaveTo("scenes.numbersMain");
+    return true;
+  });
+
+  double x = 480 - 18 * bx, y = 18 * by;
+  auto next = newButton(group_, kNextButton, Anchor::center(), x, y);
+  next->name = "next";
+  next->onTap([this, id = std::string("scenes.numbers.") + row_.next](const TapEvent&) {
+    leaveTo(id);
+    return true;
+  });
+  auto label = stage().newText(group_, std::string(1, row_.next), x, y, "", kNextLabelSize);
+  label->setFillColor(kNextLabelColor);
+  label->name = "next label";
+}
+
+void NumberFrame::introduce() {
+  startTimer_ = {};
+  scope().play(intro_);
+  introTimer_ = scope().timer(kIntroPromptDelayMs, [this] { playIntroPrompt(); });
+  if (row_.idleStart == IdleStart::AtIntroduction) restartIdlePrompt();
+  if (game_) game_->onIntroduction();
+  if (!walk_) walk_ = scope().onFrame([this] { walkStep(); });
+}
+
+void NumberFrame::playIntroPrompt() {
+  introTimer_ = {};
+  playNarration(row_.introPrompt ? std::string(row_.introPrompt) : randomIdlePrompt());
+  if (row_.idleStart == IdleStart::AtIntroPrompt) restartIdlePrompt();
+}
+
+void NumberFrame::restartIdlePrompt() {
+  if (leaving_) return;
+  scope().cancel(idleTimer_);
+  idleTimer_ = scope().timer(row_.idlePeriodMs, [this] { playIdlePrompt(); }, 0);
+}
+
+void NumberFrame::playIdlePrompt() {
+  std::optional<std::string> chosen = game_ ? game_->idlePrompt() : std::nullopt;
+  std::string name = chosen ? *chosen : randomIdlePrompt();
+  if (name.empty()) return;
+  if (name == kQuietPrompt) {
+    int channel = mixer().findFreeChannel();
+    if (channel == 0) return;
+    mixer().setVolume(channel, kQuietPromptVolume);
+    scope().play(narration(name), channel);
+    return;
+  }
+  playNarration(name);
+}
+
+std::string NumberFrame::randomIdlePrompt() {
+  std::vector<const char*> set;
+  for (const char* p : row_.idleSet)
+    if (p) set.push_back(p);
+  std::uniform_int_distribution<std::size_t> pick(0, set.size() - 1);
+  return set[pick(promptDice())];
+}
+
+SoundId NumberFrame::narration(const std::string& name) {
+  auto it = narration_.find(name);
+  if (it != narration_.end()) return it->second;
+  std::string d(1, row_.digit);
+  SoundId s = scope().loadSound("audio/numbers/" + d + "/" + state().soundSuffix + name + ".mp3");
+  narration_[name] = s;
+  return s;
+}
+
+int NumberFrame::playNarration(const std::string& name) { return scope().play(narration(name)); }
+
+// One point per frame; the frame after the last point the marker goes.
+void NumberFrame::walkStep() {
+  if (index_ < points_.size()) {
+    const auto& p = points_[index_++];
+    marker_->setPosition(p.x, p.y);
+    auto dot = stage().newCircle(group_, p.x, p.y, kDotRadius);
+    dot->setFillColor(color(row_.dotColor));
+    ++dots_;
+  } else {
+    scope().remove(walk_);
+    if (marker_) marker_->removeSelf();
+  }
+}
+
+bool NumberFrame::onGlyphTouch(const TouchEvent& e) {
+  if (e.phase != TouchPhase::Ended || leaving_) return true;
+  leaving_ = true;
+  // No dot more once the child has chosen the notebook.
+  if (walk_) scope().remove(walk_);
+  state().chosenNumLetter = std::string(1, row_.digit);
+  state().fromScene = std::string("scenes.numbers.") + row_.digit;
+  gotoScene("scenes.notebook");
+  return true;
+}
+
+void NumberFrame::stopTimersAndWalk() {
+  scope().cancel(startTimer_);
+  scope().cancel(introTimer_);
+  scope().cancel(idleTimer_);
+  if (walk_) scope().remove(walk_);
+  if (game_) game_->stop();
+}
+
+void NumberFrame::leaveTo(const std::string& sceneId) {
+  if (leaving_) return;
+  leaving_ = true;
+  stopTimersAndWalk();
+  stopActiveChannels(mixer());
+  gotoScene(sceneId);
+}
+
+void NumberFrame::clean() {
+  stopTimersAndWalk();
+  if (game_) game_->clean();
+  scope().disposeSound(intro_);
+  scope().disposeSound(ambient_);
+  for (auto& [name, sound] : narration_) scope().disposeSound(sound);
+  narration_.clear();
+  if (group_) group_->removeSelf();
+  if (root_) root_->removeSelf();
+}
+
+}  // namespace cb::scenes::numbers
+
+namespace cb::scenes {
+
+std::unique_ptr<Scene> makeNumberScene(AppContext& ctx, char digit) {
+  return std::make_unique<numbers::NumberFrame>(ctx, digit);
+}
+
+}  // namespace cb::scenes
