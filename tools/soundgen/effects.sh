@@ -576,17 +576,17 @@ EOF
 # recipe_text NAME: the text of a recipe and of every function it calls, for its cache
 # key, so changing a shared piece (a bell, a whinny) makes again the effects built on it.
 recipe_text() {
-  local todo=("$1") seen=" " f g body names
+  local pending=("$1") seen=" " f g body names
   names=$(declare -F | awk '{ print $3 }')
-  while ((${#todo[@]})); do
-    f=${todo[-1]}
-    unset 'todo[-1]'
+  while ((${#pending[@]})); do
+    f=${pending[-1]}
+    unset 'pending[-1]'
     [[ $seen == *" $f "* ]] && continue
     seen+="$f "
     body=$(declare -f "$f")
     echo "$body"
     for g in $names; do
-      [[ $g != "$f" && "${body#*\{}" =~ (^|[^[:alnum:]_])$g([^[:alnum:]_]|$) ]] && todo+=("$g")
+      [[ $g != "$f" && "${body#*\{}" =~ (^|[^[:alnum:]_])$g([^[:alnum:]_]|$) ]] && pending+=("$g")
     done
   done
   echo "$CB_RATE"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers of the sound generator; sourced by narrate.sh, effects.sh and music.sh.
 # Every sound of the app ends as MP3, mono, 22050 Hz, the mixer's output rate.
 

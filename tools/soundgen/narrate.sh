@@ -38,7 +38,8 @@ scheme_string() {
 
 # synth_festival JOBFILE TMPDIR: one festival run writes TMPDIR/KEY.I.wav for piece I of each job.
 synth_festival() {
-  local jobs=$1 tmp=$2 key words opts i piece scm="$tmp/batch.scm"
+  local jobs=$1 tmp=$2 key words opts i piece scm
+  scm="$tmp/batch.scm"
   {
     echo "($VOICE)"
     echo "(Parameter.set 'Duration_Stretch $STRETCH)"
@@ -157,7 +158,7 @@ main() {
     # Deal the jobs out round-robin so long and short phrases mix in every share.
     awk -v n="$jobs" -v dir="$work" '{ print > (dir "/share." (NR - 1) % n) }' "$work/todo"
     export CB_ENGINE=$engine CB_CACHE=$cache
-    ls "$work"/share.* | xargs -P "$jobs" -n 1 bash "$here/narrate.sh" --worker
+    printf '%s\n' "$work"/share.* | xargs -d '\n' -P "$jobs" -n 1 bash "$here/narrate.sh" --worker
   fi
   while IFS=$'\t' read -r path k; do
     [[ -e $cache/$k.mp3 ]] || die "no rendering for $path"
