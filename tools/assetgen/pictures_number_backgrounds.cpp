@@ -1,4 +1,189 @@
+// Backgrounds of the number scenes, one per digit. The top-left corner,
+// where the digit and its guide dots stand, stays calm.
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+#include "layout/number_frame_layout.h"
 #include "registry.h"
+
 namespace assetgen {
-void addNumberBackgrounds(Registry&) {}
+namespace {
+
+using namespace cb::layout;
+
+void space(Pen& pen) {
+  pen.gradientRect(0, 0, 480, 320, rgb(0x0b1338), rgb(0x3b2a80));
+  pen.outline = 0;
+  for (int i = 0; i < 60; ++i)
+    pen.star(std::fmod(i * 131.0 + 40, 480), std::fmod(i * 71.0, 250), 1.5 + (i % 3), 0.7 + (i % 3) * 0.4, 4, rgb(0xfff3bf));
+  pen.outline = 2.5;
+  pen.circle(390, 70, 30, rgb(0xff922b));
+  pen.outline = 2;
+  pen.ellipse(390, 70, 48, 9, rgb(0xffd8a8));
+  pen.outline = 0;
+  pen.wedge(390, 70, 30, 180, 360, rgb(0xff922b));
+  pen.outline = 2.5;
+  pen.circle(250, 120, 12, rgb(0x74c0fc));
+  // Moon ground.
+  pen.blob({{-30, 270}, {100, 250}, {260, 262}, {400, 246}, {520, 260}, {520, 340}, {-30, 340}}, rgb(0xced4da));
+  pen.outline = 2;
+  pen.ellipse(120, 285, 26, 7, rgb(0xadb5bd));
+  pen.ellipse(340, 295, 34, 8, rgb(0xadb5bd));
+  pen.ellipse(440, 274, 14, 4, rgb(0xadb5bd));
 }
+
+// A simple standing horse, facing left.
+void horse(Pen& pen, double x, double groundY, double s, Rgb coat) {
+  pen.outline = 2;
+  for (double lx : {-0.35, -0.2, 0.25, 0.4}) pen.line(x + lx * s, groundY - s * 0.5, x + lx * s, groundY, s * 0.08, coat);
+  pen.ellipse(x, groundY - s * 0.55, s * 0.5, s * 0.2, coat);
+  pen.polygon({{x - s * 0.35, groundY - s * 0.65}, {x - s * 0.55, groundY - s * 0.95}, {x - s * 0.42, groundY - s * 1.0},
+               {x - s * 0.18, groundY - s * 0.7}},
+              coat);
+  pen.ellipse(x - s * 0.62, groundY - s * 0.92, s * 0.17, s * 0.09, coat);
+  pen.polyline({{x + s * 0.48, groundY - s * 0.6}, {x + s * 0.6, groundY - s * 0.4}}, s * 0.06, rgb(0x5c3d2e));
+  pen.dot(x - s * 0.6, groundY - s * 0.95, s * 0.025, kInk);
+}
+
+void orchard(Pen& pen) {
+  pen.gradientRect(0, 0, 480, 200, rgb(0x74c0fc), rgb(0xe7f5ff));
+  pen.outline = 2;
+  pen.cloud(300, 40, 54);
+  pen.hills(200, rgb(0x69db7c), rgb(0x96f2a4));
+  pen.fillRect(0, 226, 480, 94, rgb(0x51cf66));
+  pen.fruitTree(190, 250, 170, rgb(0xfa5252));
+  pen.fruitTree(330, 240, 150, rgb(0xfa5252));
+  pen.fruitTree(440, 250, 130, rgb(0xfa5252));
+  horse(pen, 80, 296, 70, rgb(0xc68a52));
+  pen.cat(270, 282, 26, rgb(0x868e96));
+  pen.bird(370, 128, 20, rgb(0x339af0), 0.5);
+  pen.outline = 2;
+  for (double x = 0; x < 480; x += 40) pen.rect(x + 2, 218, 5, 24, rgb(0xfff4e6));
+  pen.rect(-5, 224, 490, 4, rgb(0xfff4e6));
+}
+
+void workshop(Pen& pen) {
+  pen.fillAll(rgb(0xedf6f6));
+  pen.fillRect(0, 240, 480, 80, rgb(0xc5d6d9));
+  pen.outline = 2;
+  pen.rect(-5, 236, 490, 6, kWhite);
+  // Gears on the wall.
+  for (auto [x, y, r, c] : {std::tuple{380.0, 70.0, 28.0, rgb(0xffa94d)}, {420.0, 120.0, 18.0, rgb(0x74c0fc)},
+                            {300.0, 60.0, 14.0, rgb(0x8ce99a)}}) {
+    pen.star(x, y, r * 1.18, r * 0.92, 10, c);
+    pen.circle(x, y, r * 0.35, kWhite);
+  }
+  pen.outline = 0;
+  for (double x = 40; x < 480; x += 80) pen.ellipse(x, 280, 10, 5, rgb(0xb0c4c7));
+}
+
+void runningTrack(Pen& pen) {
+  pen.gradientRect(0, 0, 480, 130, rgb(0x74c0fc), rgb(0xe7f5ff));
+  pen.outline = 2;
+  pen.cloud(260, 40, 54);
+  // Stands with a crowd of dots.
+  pen.rect(-5, 90, 490, 50, rgb(0x868e96));
+  pen.outline = 0;
+  for (int i = 0; i < 60; ++i)
+    pen.dot(8 + (i % 30) * 16, 104 + (i / 30) * 18, 5, i % 3 == 0 ? rgb(0xff8787) : i % 3 == 1 ? rgb(0xffd43b) : rgb(0x74c0fc));
+  pen.fillRect(0, 140, 480, 30, rgb(0x51cf66));
+  pen.fillRect(0, 170, 480, 150, rgb(0xe8590c));
+  for (double y = 170; y <= 320; y += 37.5) pen.fillRect(0, y - 1.5, 480, 3, kWhite);
+  pen.fillRect(420, 170, 6, 150, kWhite);
+}
+
+void balloonSky(Pen& pen) {
+  pen.gradientRect(0, 0, 480, 250, rgb(0x4dabf7), rgb(0xe7f5ff));
+  pen.outline = 2;
+  pen.cloud(280, 60, 64);
+  pen.cloud(420, 130, 44);
+  pen.hills(250, rgb(0x69db7c), rgb(0x96f2a4));
+  pen.fillRect(0, 280, 480, 40, rgb(0x51cf66));
+  pen.tree(250, 290, 70);
+  pen.tree(330, 284, 84, rgb(0x37b24d));
+  pen.tree(420, 292, 64);
+  pen.tree(60, 296, 60, rgb(0x37b24d));
+}
+
+void skatePark(Pen& pen) {
+  pen.gradientRect(0, 0, 480, 200, rgb(0x74c0fc), rgb(0xe7f5ff));
+  pen.outline = 2;
+  pen.cloud(290, 50, 58);
+  pen.fillRect(0, 200, 480, 120, rgb(0xadb5bd));
+  pen.outline = 2.5;
+  // A quarter-pipe and a ramp.
+  pen.polygon({{330, 260}, {470, 260}, {470, 150}, {450, 150}, {440, 200}, {400, 240}}, rgb(0x4dabf7));
+  pen.polygon({{60, 260}, {200, 260}, {200, 220}}, rgb(0xffa94d));
+  pen.rect(-5, 258, 490, 8, rgb(0x868e96));
+  pen.outline = 0;
+  pen.fillRect(0, 266, 480, 54, rgb(0xced4da));
+}
+
+void corkBoard(Pen& pen) {
+  pen.fillAll(rgb(0xc68a52));
+  pen.outline = 0;
+  for (int i = 0; i < 300; ++i) pen.dot(std::fmod(i * 37.0, 480), std::fmod(i * 91.0, 320), 1.2, rgb(0xa9713e));
+  pen.outline = 4;
+  pen.rect(3, 3, 474, 314, rgb(0xd69a5f));
+  pen.outline = 0;
+  for (int i = 0; i < 300; ++i) pen.dot(std::fmod(i * 37.0, 470) + 5, std::fmod(i * 91.0, 310) + 5, 1.2, rgb(0xb77d45));
+  pen.outline = 6;
+  pen.stroke({{3, 3}, {477, 3}, {477, 317}, {3, 317}}, 8, rgb(0x8b5a2b), true);
+}
+
+void underwater(Pen& pen) {
+  pen.gradientRect(0, 0, 480, 320, rgb(0x3bc9db), rgb(0x0b4f9c));
+  pen.outline = 2;
+  pen.blob({{-30, 290}, {120, 270}, {300, 285}, {520, 268}, {520, 340}, {-30, 340}}, rgb(0xffe8a1));
+  for (double x : {40.0, 210.0, 430.0}) {
+    pen.polyline({{x, 290}, {x - 8, 260}, {x + 6, 230}, {x - 4, 200}}, 6, rgb(0x2f9e44));
+    pen.polyline({{x + 14, 290}, {x + 20, 262}, {x + 10, 240}}, 5, rgb(0x37b24d));
+  }
+  pen.blob({{300, 292}, {310, 268}, {340, 262}, {360, 290}}, rgb(0x868e96));
+  pen.outline = 1.2;
+  for (auto [x, y] : {std::pair{250.0, 60.0}, {262.0, 40.0}, {380.0, 120.0}, {390.0, 96.0}}) pen.circle(x, y, 4, rgb(0xd0f4ff));
+}
+
+void snowScene(Pen& pen) {
+  pen.gradientRect(0, 0, 480, 230, rgb(0x91a7ff), rgb(0xe7f5ff));
+  pen.outline = 2;
+  pen.blob({{-30, 240}, {80, 200}, {220, 226}, {360, 196}, {520, 226}, {520, 340}, {-30, 340}}, kWhite);
+  for (auto [x, h] : {std::pair{300.0, 90.0}, {360.0, 120.0}, {430.0, 100.0}}) {
+    pen.rect(x - 4, 236 - 14, 8, 14, rgb(0x8b5a2b));
+    pen.polygon({{x - h * 0.3, 224}, {x, 224 - h}, {x + h * 0.3, 224}}, rgb(0x2b8a3e));
+    pen.outline = 0;
+    pen.polygon({{x - h * 0.12, 224 - h * 0.62}, {x, 224 - h}, {x + h * 0.12, 224 - h * 0.62}}, kWhite);
+    pen.outline = 2;
+  }
+  pen.outline = 0;
+  for (int i = 0; i < 50; ++i) pen.dot(std::fmod(i * 89.0 + 30, 480), std::fmod(i * 47.0, 200) + 4, 2 + (i % 2), kWhite);
+}
+
+void jungle(Pen& pen) {
+  pen.gradientRect(0, 0, 480, 200, rgb(0x66d9e8), rgb(0xe3fafc));
+  pen.outline = 2;
+  pen.hills(190, rgb(0x2f9e44), rgb(0x69db7c));
+  pen.fillRect(0, 220, 480, 100, rgb(0x2b8a3e));
+  // Big leaves at the sides.
+  for (auto [x, y, a] : {std::tuple{440.0, 60.0, 200.0}, {460.0, 160.0, 160.0}, {30.0, 250.0, -20.0}}) {
+    double r = a * 3.14159 / 180;
+    pen.blob({{x, y}, {x + std::cos(r) * 40 - std::sin(r) * 18, y + std::sin(r) * 40 + std::cos(r) * 18},
+              {x + std::cos(r) * 80, y + std::sin(r) * 80}, {x + std::cos(r) * 40 + std::sin(r) * 18, y + std::sin(r) * 40 - std::cos(r) * 18}},
+             rgb(0x40c057));
+  }
+  pen.outline = 1.5;
+  const Rgb petals[] = {rgb(0xf783ac), rgb(0xffd43b), rgb(0xff8787), rgb(0xda77f2)};
+  for (int i = 0; i < 9; ++i) pen.flower(40 + i * 50, 262 + (i % 3) * 16, 9, petals[i % 4]);
+}
+
+}  // namespace
+
+void addNumberBackgrounds(Registry& r) {
+  const DrawFn draws[10] = {space, orchard, workshop, runningTrack, balloonSky, skatePark, corkBoard, underwater, snowScene, jungle};
+  for (const auto& b : kNumberBackgrounds) r.add(b.picture.path, int(b.picture.w), int(b.picture.h), draws[b.digit - '0']);
+}
+
+}  // namespace assetgen

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,12 +70,58 @@ void writeJpeg(cairo_surface_t* surface, const std::string& file) {
   std::fclose(out);
 }
 
+// PNG with straight alpha. Cairo's own writer compresses hard and is several
+// times slower; a light setting keeps the whole run short at @4x.
+void writePng(cairo_surface_t* surface, const std::string& file) {
+  FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) throw std::runtime_error("cannot write " + file);
+  int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  std::vector<unsigned char> row(w * 4);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  // libpng reports errors by jumping back here.
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+    throw std::runtime_error("cannot encode " + file);
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, 3);
+  png_set_filter(png, 0, PNG_FILTER_SUB);
+  png_write_info(png, info);
+  for (int y = 0; y < h; ++y) {
+    // Cairo keeps premultiplied native-endian 0xAARRGGBB words.
+    const auto* px = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      uint32_t v = px[x];
+      unsigned a = v >> 24;
+      unsigned char* o = &row[x * 4];
+      if (a == 0) {
+        o[0] = o[1] = o[2] = o[3] = 0;
+        continue;
+      }
+      o[0] = static_cast<unsigned char>(((v >> 16 & 255) * 255 + a / 2) / a);
+      o[1] = static_cast<unsigned char>(((v >> 8 & 255) * 255 + a / 2) / a);
+      o[2] = static_cast<unsigned char>(((v & 255) * 255 + a / 2) / a);
+      o[3] = static_cast<unsigned char>(a);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(out);
+}
+
 void writeFile(cairo_surface_t* surface, const std::string& file, bool jpeg) {
   std::filesystem::create_directories(std::filesystem::path(file).parent_path());
   if (jpeg) {
     writeJpeg(surface, file);
-  } else if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write " + file);
+  } else {
+    writePng(surface, file);
   }
 }
 
