@@ -152,6 +152,36 @@ void addGenericPictures(Registry& r) {
   addButtons(r);
   addCrayons(r);
   addNotebookPage(r);
+  // The notebook as laid out, with the upright crayons under their tap strips.
+  const auto& pics = r.pictures();
+  auto find = [&pics](const char* path) {
+    for (const auto& p : pics)
+      if (p.path == path) return p.draw;
+    return DrawFn{};
+  };
+  DrawFn page = find(kNotebookPage.path), crayons = find(kNotebookCrayons.path), white = find(kNotebookIndicator.path),
+         over = find(kNotebookIndicatorOver.path);
+  auto& preview = r.add("preview/notebook.png", 480, 320, [=](Pen& pen) {
+    pen.fillAll(kWhite);
+    auto at = [&](const Area& a, const DrawFn& draw) {
+      pen.save();
+      pen.translate(a.left(), a.top());
+      draw(pen);
+      pen.restore();
+    };
+    at(kNotebookPage.area(), page);
+    const Anchored& c = kNotebookCrayons;
+    pen.save();
+    pen.translate(c.x, c.y);
+    pen.rotate(kNotebookCrayonsRotation);
+    pen.translate(-c.pivot.x * c.w, -c.pivot.y * c.h);
+    crayons(pen);
+    pen.restore();
+    at(kNotebookIndicator.area(), white);
+    at(kNotebookIndicatorOver.area(), over);
+  });
+  preview.debugOnly = true;
+  for (const auto& strip : kNotebookCrayonStrips) preview.debugAreas.push_back(strip.area());
 }
 
 }  // namespace assetgen
