@@ -10,6 +10,8 @@ void registerScenes(AppContext& ctx) {
     sm.registerScene(id, [&ctx, make] { return make(ctx); });
   };
   add("splash", scenes::makeSplash);
+  add("classroom", scenes::makeClassroom);
+  add("scenes.nameScreen", scenes::makeNameScreen);
   add("scenes.lettersMain", scenes::makeLettersMain);
   add("scenes.numbersMain", scenes::makeNumbersMain);
   add("scenes.notebook", scenes::makeNotebook);

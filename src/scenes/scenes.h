@@ -10,6 +10,9 @@ namespace cb::scenes {
 std::unique_ptr<Scene> makeSplash(AppContext& ctx);
 // A plain screen for places not built yet, with a way back.
 std::unique_ptr<Scene> makeComingSoon(AppContext& ctx);
+// The classroom hub and the name screen.
+std::unique_ptr<Scene> makeClassroom(AppContext& ctx);
+std::unique_ptr<Scene> makeNameScreen(AppContext& ctx);
 // Development pages: every glyph with its guide dots ("dev.glyphs.1".."6").
 std::unique_ptr<Scene> makeGlyphCheck(AppContext& ctx, int page);
 // Letters and numbers: the two menus, the frames of the 26 letter and ten

@@ -1,0 +1,429 @@
+// The classroom hub: the drawn room whose objects open the activities, a
+// few toys that play a short animation with a sound, the child's name on
+// its tag and, now and then, the prompt to rate the app.
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/app_scene.h"
+#include "layout/classroom_layout.h"
+#include "platform/device/device.h"
+#include "platform/engine.h"
+#include "scenes/scenes.h"
+#include "store/app_store.h"
+
+namespace cb::scenes {
+namespace {
+
+namespace L = layout;
+
+constexpr double kHitAreaAlpha = 0.01;
+constexpr int kMusicChannel = 1;
+constexpr int kHelicopterChannel = 32;
+
+// Rate prompt: shown on the tenth entry; "Never" parks the counter at 20.
+constexpr int kRateAt = 10;
+constexpr int kRateNever = 20;
+constexpr const char* kRateTitle = "Rate This App?";
+constexpr const char* kRateMessage =
+    "If you could spare a few seconds to rate this app it would be much appreciated!";
+enum RateAnswer { kDismissed = 0, kOk = 1, kRemindLater = 2, kNever = 3 };
+
+constexpr double kSpiderMoveMs = 1000;
+constexpr double kSpiderReplayMs = 8000;
+
+constexpr double kCupboardCloseMs = 2000;
+
+// The horse swings between -12 and +12 degrees, six times forward.
+constexpr double kHorseTilt = 12;
+constexpr double kHorseHalfSwingMs = 200;
+constexpr double kHorseSwingMs = 400;
+constexpr int kHorseSwings = 6;
+
+// The robot walks up, a step right, and back home while its sheet plays twice.
+constexpr double kRobotMoveMs = 3000;
+constexpr int kRobotLoops = 2;
+struct RobotLeg {
+  double dx, dy, timeMs;
+};
+constexpr RobotLeg kRobotUp{0, -40, 2200};
+constexpr RobotLeg kRobotRight{25, 0, 1100};
+constexpr double kRobotHomeMs = 2200;
+
+// A puff grows from 0.2 while rising and turning.
+constexpr double kPuffDx = 2, kPuffDy = -10;
+constexpr double kPuffStartScale = 0.2;
+constexpr double kPuffRise = 15;
+constexpr double kPuffRotation = -26;
+constexpr double kPuffMs = 400;
+
+// The helicopter flies nearly one turn of a circle, one point per frame.
+constexpr int kHelicopterFrames[] = {3, 1, 2};
+constexpr double kHelicopterMoveMs = 450;
+constexpr int kHelicopterLoops = 9;
+constexpr double kCircleRadius = 100;
+constexpr int kCircleFirst = 31, kCircleLast = 155;
+constexpr double kCircleStep = 20;
+
+constexpr std::size_t kNameLabelLetters = 10;
+
+// The name as the tag shows it: cut after ten letters, then capitalised.
+std::string classroomNameLabel(const std::string& name, const std::string& caps) {
+  std::string text = name.size() > kNameLabelLetters ? name.substr(0, kNameLabelLetters) + "..." : name;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (caps == "both") {
+      if (i == 0) text[i] = static_cast<char>(std::toupper(c));
+    } else if (caps == "true") {
+      text[i] = static_cast<char>(std::toupper(c));
+    } else {
+      text[i] = static_cast<char>(std::tolower(c));
+    }
+  }
+  return text;
+}
+
+class Classroom : public AppScene {
+ public:
+  explicit Classroom(AppContext& ctx) : AppScene(ctx), random_(std::random_device{}()) {}
+
+  Ref<Group> create(Scope& scope) override {
+    scope_ = &scope;
+    mixer().stopAll();
+    setFullVolume(mixer());
+    music_ = scope.loadSound("audio/school_bk.mp3");
+    scope.play(music_, kMusicChannel, kLoopForever);
+
+    root_ = stage().newGroup();
+    background_ = stage().newGroup(root_);
+    const auto& pic = L::kClassroomPicture;
+    stage().newImage(background_, pic.path, pic.w, pic.h, pic.cx, pic.cy);
+
+    if (state().appleGoogleMarket || state().otherMarket) runRateCheck();
+
+    toys_ = stage().newGroup(root_);
+    addSpider();
+    addCupboard(L::kCupboardClosed, false);
+    addHorse();
+    addRobot();
+    addExplosionArea();
+    addHelicopter();
+    for (const auto& spot : L::kClassroomHotspots) addHotspot(spot);
+    addNameLabel();
+    return root_;
+  }
+
+  void clean() override {
+    for (auto& t : timers_) scope().cancel(t);
+    for (auto& t : tweens_) scope().cancel(t);
+    timers_.clear();
+    tweens_.clear();
+    if (heliStep_) scope().remove(heliStep_);
+    flying_ = false;
+    for (SoundId* s : {&music_, &cupboardSound_, &horseSound_, &robotSound_, &heliSound_})
+      scope().disposeSound(*s);
+    for (auto& s : explosionSounds_) scope().disposeSound(s);
+    db_.reset();
+    if (toys_) toys_->removeSelf();
+    if (root_) root_->removeSelf();
+  }
+
+ private:
+  // --- Rate prompt ---------------------------------------------------------
+
+  void runRateCheck() {
+    db_ = store::openAppDatabase(engine().device().documentsDirectory(), engine().console());
+    if (!db_) return;
+    counter_ = store::readRatedCounter(*db_);
+    if (counter_ <= kRateAt - 1) ++counter_;
+    if (counter_ < kRateAt) {
+      store::writeRatedCounter(*db_, counter_);
+      db_.reset();
+    } else if (counter_ > kRateAt) {
+      db_.reset();
+    } else {
+      // The room keeps building; the connection waits with the alert.
+      scope().showAlert(kRateTitle, kRateMessage, {"OK", "Remind Me Later", "Never"},
+                        [this](int answer) { onRateAnswer(answer); });
+    }
+  }
+
+  void onRateAnswer(int answer) {
+    if (answer == kOk) openRating();
+    else if (answer == kRemindLater) counter_ = 0;
+    else if (answer == kNever) counter_ = kRateNever;
+    if (db_) store::writeRatedCounter(*db_, counter_);
+    db_.reset();
+  }
+
+  void openRating() {
+    if (state().isNabi) {
+      engine().device().openUrl(state().nabiURL);
+      return;
+    }
+    engine().device().showRatePopup(RateRequest{state().itunesAppId, state().nookAppId, state().supportedStores});
+  }
+
+  // --- Toys ----------------------------------------------------------------
+
+  void addSpider() {
+    const auto& s = L::kSpiderSheet;
+    auto sheet = stage().newImageSheet(s.path, s.frameWidth, s.frameHeight, s.frames());
+    SpriteSequence move{.name = "move", .start = 1, .count = s.frames(), .timeMs = kSpiderMoveMs,
+                        .loopCount = 1, .direction = LoopDirection::Bounce};
+    spider_ = stage().newSprite(toys_, sheet, {move});
+    spider_->setAnchor(Anchor::topLeft());
+    spider_->setPosition(L::kSpider.x, L::kSpider.y);
+    spider_->name = "spider";
+    spider_->setSequence("move");
+    spider_->play();
+    timers_.push_back(scope().timer(kSpiderReplayMs, [this] { spider_->play(); }, 0));
+    spider_->onTap([this](const TapEvent&) { return leaveFor("scenes.spider"); });
+  }
+
+  void addCupboard(const L::Placed& picture, bool open) {
+    cupboardOpen_ = open;
+    cupboard_ = stage().newImage(toys_, picture.path, picture.w, picture.h, cupboardX_, cupboardY_);
+    cupboard_->name = open ? "cupboardOpen" : "cupboard";
+    if (open) cupboard_->onTap([this](const TapEvent&) { return leaveFor("scenes.caterpillar"); });
+    else cupboard_->onTap([this](const TapEvent&) { return toggleCupboard(); });
+  }
+
+  bool toggleCupboard() {
+    cupboardX_ = cupboard_->x;
+    cupboardY_ = cupboard_->y;
+    cupboard_->removeSelf();
+    if (!cupboardSound_) cupboardSound_ = scope().loadSound("audio/classroom/cupboard.mp3");
+    scope().play(cupboardSound_);
+    bool opening = !cupboardOpen_;
+    addCupboard(opening ? L::kCupboardOpen : L::kCupboardClosed, opening);
+    // The open door swings out in front; the horse and the robot stay before it.
+    horse_->toFront();
+    robot_->toFront();
+    if (opening) timers_.push_back(scope().timer(kCupboardCloseMs, [this] { toggleCupboard(); }));
+    return true;
+  }
+
+  void addHorse() {
+    const auto& h = L::kHorse;
+    horse_ = stage().newImage(toys_, h.path, h.w, h.h);
+    horse_->setAnchor(Anchor::bottomCenter());
+    horse_->setPosition(h.x, h.y);
+    horse_->name = "horse";
+    const auto& a = L::kHorseHitArea;
+    auto area = stage().newRect(toys_, a.cx, a.cy, a.w, a.h);
+    area->alpha = kHitAreaAlpha;
+    area->name = "horseHitArea";
+    area->onTap([this](const TapEvent&) {
+      if (!rocking_) startRide();
+      return true;
+    });
+  }
+
+  void startRide() {
+    rocking_ = true;
+    swings_ = 0;
+    if (!horseSound_) horseSound_ = scope().loadSound("audio/classroom/horse.mp3");
+    scope().play(horseSound_);
+    tweenHorse(-kHorseTilt, kHorseHalfSwingMs, [this] { swingForward(); });
+  }
+
+  void swingForward() {
+    ++swings_;
+    tweenHorse(kHorseTilt, kHorseSwingMs, [this] {
+      if (swings_ == kHorseSwings) {
+        tweenHorse(0, kHorseHalfSwingMs, [this] {
+          rocking_ = false;
+          swings_ = 0;
+        });
+      } else {
+        tweenHorse(-kHorseTilt, kHorseSwingMs, [this] { swingForward(); });
+      }
+    });
+  }
+
+  void tweenHorse(double rotation, double ms, std::function<void()> done) {
+    tweens_.push_back(scope().tween(horse_, TweenTo{.rotation = rotation}, ms, std::move(done)));
+  }
+
+  void addRobot() {
+    const auto& s = L::kRobotSheet;
+    auto sheet = stage().newImageSheet(s.path, s.frameWidth, s.frameHeight, s.frames());
+    SpriteSequence move{.name = "move", .start = 1, .count = s.frames(), .timeMs = kRobotMoveMs,
+                        .loopCount = kRobotLoops};
+    robot_ = stage().newSprite(toys_, sheet, {move});
+    robot_->setPosition(L::kRobot.cx, L::kRobot.cy);
+    robot_->name = "robot";
+    robot_->setSequence("move");
+    robot_->onTap([this](const TapEvent&) {
+      if (!walking_) startWalk();
+      return true;
+    });
+  }
+
+  void startWalk() {
+    walking_ = true;
+    if (!robotSound_) robotSound_ = scope().loadSound("audio/classroom/robot.mp3");
+    scope().play(robotSound_);
+    robot_->play();
+    walkLeg(kRobotUp, [this] {
+      walkLeg(kRobotRight, [this] {
+        tweens_.push_back(scope().tween(robot_, TweenTo{.x = L::kRobot.cx, .y = L::kRobot.cy}, kRobotHomeMs,
+                                        [this] { endWalk(); }));
+      });
+    });
+  }
+
+  void walkLeg(const RobotLeg& leg, std::function<void()> done) {
+    TweenTo to{.x = robot_->x + leg.dx, .y = robot_->y + leg.dy};
+    tweens_.push_back(scope().tween(robot_, to, leg.timeMs, std::move(done)));
+  }
+
+  void endWalk() {
+    walking_ = false;
+    robot_->pause();
+    robot_->setFrame(1);
+  }
+
+  void addExplosionArea() {
+    const auto& s = L::kExplosionSheet;
+    explosionSheet_ = stage().newImageSheet(s.path, s.frameWidth, s.frameHeight, s.frames());
+    const auto& a = L::kExplosionHitArea;
+    auto area = stage().newRect(toys_, a.cx, a.cy, a.w, a.h);
+    area->alpha = kHitAreaAlpha;
+    area->name = "explosionHitArea";
+    area->onTap([this](const TapEvent&) {
+      if (!exploding_) explode();
+      return true;
+    });
+  }
+
+  void explode() {
+    exploding_ = true;
+    int n = std::uniform_int_distribution<int>(1, L::kExplosionSheet.frames())(random_);
+    SoundId& sound = explosionSounds_[static_cast<std::size_t>(n - 1)];
+    if (!sound) sound = scope().loadSound("audio/classroom/explosion" + std::to_string(n) + ".mp3");
+    scope().play(sound);
+    const auto& a = L::kExplosionHitArea;
+    auto puff = stage().newImageFromSheet(toys_, explosionSheet_, n, L::kExplosionPuffSize, L::kExplosionPuffSize);
+    puff->setPosition(a.cx + kPuffDx, a.cy + kPuffDy);
+    puff->setScale(kPuffStartScale, kPuffStartScale);
+    puff->name = "explosion";
+    puff->id = std::to_string(n);
+    TweenTo to{.y = puff->y - kPuffRise, .xScale = 1, .yScale = 1, .rotation = kPuffRotation};
+    Ref<DisplayObject> target = puff;
+    tweens_.push_back(scope().tween(puff, to, kPuffMs, [this, target] {
+      if (auto* p = target.get()) p->removeSelf();
+      exploding_ = false;
+    }));
+  }
+
+  void addHelicopter() {
+    const auto& s = L::kHelicopterSheet;
+    auto sheet = stage().newImageSheet(s.path, s.frameWidth, s.frameHeight, s.frames());
+    SpriteSequence move{.name = "move", .frames = {std::begin(kHelicopterFrames), std::end(kHelicopterFrames)}, .timeMs = kHelicopterMoveMs,
+                        .loopCount = kHelicopterLoops};
+    heli_ = stage().newSprite(toys_, sheet, {move});
+    heli_->setPosition(L::kHelicopter.cx, L::kHelicopter.cy);
+    heli_->setScale(L::kHelicopterScale, L::kHelicopterScale);
+    heli_->name = "helicopter";
+    heli_->setSequence("move");
+    heli_->onTap([this](const TapEvent&) {
+      if (!flying_) startFlight();
+      return true;
+    });
+  }
+
+  void startFlight() {
+    flying_ = true;
+    heli_->play();
+    if (!heliSound_) heliSound_ = scope().loadSound("audio/classroom/helicopter.mp3");
+    scope().play(heliSound_, kHelicopterChannel);
+    heliStart_ = {heli_->x, heli_->y};
+    heliPath_.clear();
+    double cy = heliStart_.y / 2 + 40;
+    for (int i = kCircleFirst; i <= kCircleLast; ++i)
+      heliPath_.push_back({heliStart_.x + kCircleRadius * std::cos(i / kCircleStep),
+                           cy + kCircleRadius * std::sin(i / kCircleStep)});
+    // Walked from the last point back to the first: counter-clockwise.
+    heliIndex_ = heliPath_.size();
+    heliStep_ = scope().onFrame([this] { flyStep(); });
+  }
+
+  void flyStep() {
+    if (heliIndex_ == 0) return;
+    --heliIndex_;
+    heli_->setPosition(heliPath_[heliIndex_].x, heliPath_[heliIndex_].y);
+    if (heliIndex_ == 0) endFlight();
+  }
+
+  void endFlight() {
+    mixer().stop(kHelicopterChannel);
+    heli_->setPosition(heliStart_.x, heliStart_.y);
+    flying_ = false;
+    scope().remove(heliStep_);
+  }
+
+  // --- Ways out --------------------------------------------------------------
+
+  void addHotspot(const L::Hotspot& spot) {
+    auto r = stage().newRect(toys_, spot.area.cx, spot.area.cy, spot.area.w, spot.area.h);
+    r->alpha = kHitAreaAlpha;
+    r->id = spot.sceneId;
+    r->name = std::string("hotspot ") + spot.sceneId;
+    r->onTap([this, id = r->id](const TapEvent&) { return leaveFor(id); });
+  }
+
+  bool leaveFor(const std::string& sceneId) {
+    stopActiveChannels(mixer());
+    gotoScene(sceneId);
+    return true;
+  }
+
+  void addNameLabel() {
+    if (state().childsName.empty()) return;
+    auto label = stage().newText(toys_, classroomNameLabel(state().childsName, state().childCaps), L::kNameLabelX,
+                                 L::kNameLabelY, "Print Bold", L::kNameLabelSize);
+    const auto& c = L::kNameLabelColour;
+    label->setFillColor({static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
+                         static_cast<std::uint8_t>(c.b), 255});
+    label->name = "nameLabel";
+  }
+
+  Ref<Group> root_, background_, toys_;
+  std::mt19937 random_;
+  SoundId music_ = 0, cupboardSound_ = 0, horseSound_ = 0, robotSound_ = 0, heliSound_ = 0;
+  std::array<SoundId, 3> explosionSounds_{};
+  std::vector<TimerId> timers_;
+  std::vector<TweenId> tweens_;
+
+  std::unique_ptr<Database> db_;
+  int counter_ = 0;
+
+  Ref<Sprite> spider_, robot_, heli_;
+  Ref<Image> cupboard_, horse_;
+  SheetPtr explosionSheet_;
+  double cupboardX_ = L::kCupboardClosed.cx, cupboardY_ = L::kCupboardClosed.cy;
+  bool cupboardOpen_ = false;
+  bool rocking_ = false;
+  int swings_ = 0;
+  bool walking_ = false;
+  bool exploding_ = false;
+  bool flying_ = false;
+  Vec2 heliStart_;
+  std::vector<Vec2> heliPath_;
+  std::size_t heliIndex_ = 0;
+  FrameListenerId heliStep_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> makeClassroom(AppContext& ctx) { return std::make_unique<Classroom>(ctx); }
+
+}  // namespace cb::scenes
