@@ -170,6 +170,14 @@ void Clock::runFrameListeners() {
 }
 
 void Clock::sweep() {
+  // Entries whose object went end quietly anyway; the rest were left
+  // running by their scene.
+  auto swallowed = [](const auto& e) { return !e.dead && !alive(e.token) && (!e.hasBound || e.bound.valid()); };
+  droppedAfterClose_ += std::size_t(std::count_if(timers_.begin(), timers_.end(), swallowed));
+  droppedAfterClose_ += std::size_t(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) {
+    return !t.dead && !alive(t.token) && t.target.valid();
+  }));
+  droppedAfterClose_ += std::size_t(std::count_if(listeners_.begin(), listeners_.end(), swallowed));
   std::erase_if(timers_, [](const Timer& t) { return t.dead || !alive(t.token); });
   std::erase_if(tweens_, [](const Tween& t) { return t.dead || !alive(t.token); });
   std::erase_if(listeners_, [](const Listener& l) { return l.dead || !alive(l.token); });

@@ -68,6 +68,9 @@ class Clock {
   std::size_t pendingTimers() const;
   std::size_t runningTweens() const;
   std::size_t frameListeners() const;
+  // Entries dropped because their scope closed while they were still live
+  // (a scene whose clean left them running); the scope swallowed them.
+  std::size_t droppedAfterClose() const { return droppedAfterClose_; }
 
  private:
   struct Timer {
@@ -107,6 +110,7 @@ class Clock {
   std::vector<Timer> timers_;
   std::vector<Tween> tweens_;
   std::vector<Listener> listeners_;
+  std::size_t droppedAfterClose_ = 0;
 };
 
 }  // namespace cb
