@@ -24,6 +24,9 @@ constexpr double kFirstLeft = 234;
 constexpr double kGlyphTop = 30;
 constexpr double kGlyphGap = 2;
 constexpr double kKeysScale = 0.3;
+// Keys lie 30 apart in rows 44 apart.
+constexpr double kKeyCellWidth = 30, kKeyCellHeight = 44;
+constexpr double kHitAreaAlpha = 0.01;
 
 // Small letters made alone that reach below or above the line.
 struct LetterDrop {
@@ -146,12 +149,17 @@ class NameScreen : public AppScene {
       char shown = capitals ? static_cast<char>(key.letter - 'a' + 'A') : key.letter;
       auto t = stage().newText(keysLayer_, std::string(1, shown), key.cx, key.cy, L::kNameKeyFont, L::kNameKeySize);
       t->setFillColor(kKeyColour);
-      t->name = std::string("key ") + key.letter;
-      t->onTap([this, letter = key.letter](const TapEvent&) {
+      t->name = std::string("keyLabel ") + key.letter;
+      keys_.push_back(t);
+      // The text's line box is taller than a row; each key takes the taps of its own cell.
+      auto cell = stage().newRect(keysLayer_, key.cx, key.cy, kKeyCellWidth, kKeyCellHeight);
+      cell->alpha = kHitAreaAlpha;
+      cell->name = std::string("key ") + key.letter;
+      keys_.push_back(cell);
+      cell->onTap([this, letter = key.letter](const TapEvent&) {
         typeLetter(letter);
         return true;
       });
-      keys_.push_back(t);
     }
   }
 
@@ -221,7 +229,9 @@ class NameScreen : public AppScene {
 
     GlyphPicture glyph;
     std::string key(1, letter);
+    std::string shown = key;
     if (currentCaps_ == "true" || currentCaps_ == "both") {
+      shown = std::string(1, static_cast<char>(letter - 'a' + 'A'));
       glyph = tracerLetters::create(stage(), key, left, kGlyphTop + offsetY_, scale_, "upper");
       if (currentCaps_ == "both") {
         currentCaps_ = "false";
@@ -233,7 +243,7 @@ class NameScreen : public AppScene {
     }
     nameLayer_->insert(glyph.picture);
     glyph.picture->name = "glyph";
-    glyph.picture->id = key;
+    glyph.picture->id = shown;  // the letter as shown, for tests and traces
     letters_.push_back({letter, glyph.picture, std::move(glyph.points), 0});
 
     shiftAll(-glyph.picture->width() / 2);
@@ -514,7 +524,7 @@ class NameScreen : public AppScene {
 
   Ref<Group> root_, keysLayer_, crayonLayer_, nameLayer_, drawLayer_;
   Ref<Rect> surface_, capsFrame_, colourFrame_;
-  std::vector<Ref<Text>> keys_;
+  std::vector<Ref<DisplayObject>> keys_;
   std::vector<Ref<Image>> bottomRow_;
   SoundId keysPrompt_ = 0, crayonPrompt_ = 0;
   TimerId promptTimer_;
