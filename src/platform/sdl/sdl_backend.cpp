@@ -525,6 +525,15 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
     error = std::string("no display available (") + SDL_GetError() + ")";
     return nullptr;
   }
+  // SDL falls back to an invisible driver when there is no display; a child
+  // would see nothing, so that counts as no display unless asked for.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+    error = "no display available (SDL found only its " + driver + " driver)";
+    SDL_Quit();
+    return nullptr;
+  }
   auto impl = std::make_unique<Impl>();
   impl->options = options;
   impl->console = &console;

@@ -1,0 +1,95 @@
+// The real executable, run as a user or CI would: headless scripts with a
+// trace, no display, no sound device.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "harness/harness.h"
+
+namespace cb::test {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+};
+
+Outcome run(const std::string& command) {
+  Outcome r{-1, ""};
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+  int s = pclose(p);
+  r.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  return r;
+}
+
+std::string writeScript(const std::string& text) {
+  auto dir = freshDir("cli");
+  auto file = dir / "script.txt";
+  std::ofstream(file) << text;
+  return file.string();
+}
+
+long timeOf(const std::string& trace, const std::string& event) {
+  std::regex line("(^|\n)([0-9]+) " + event);
+  std::smatch m;
+  if (!std::regex_search(trace, m, line)) return -1;
+  return std::stol(m[2]);
+}
+
+TEST(Cli, HeadlessTraceShowsSplashSoundsStoreAndTheSwitch) {
+  auto docs = freshDir("cli-docs");
+  auto script = writeScript("wait 1000  # the splash plays\ntap 225.6 192\nwait 1000\nquit\n");
+  Outcome r = run(std::string(CB_APP_BINARY) + " --headless --trace --script " + script + " --documents " +
+              docs.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(timeOf(r.out, "scene splash"), 0);
+  EXPECT_GE(timeOf(r.out, "play audio/splash/chimes.mp3 channel 1 loops 0"), 0) << r.out;
+  EXPECT_GE(timeOf(r.out, "play audio/school_bk.mp3 channel 2 loops -1"), 0);
+  EXPECT_GE(timeOf(r.out, "store CREATE TABLE window"), 0);
+  EXPECT_GE(timeOf(r.out, "store SELECT \\* FROM info"), 0);
+  long bell = timeOf(r.out, "play audio/splash/schoolbell.mp3");
+  long classroom = timeOf(r.out, "scene classroom");
+  ASSERT_GE(bell, 0);
+  EXPECT_EQ(classroom - bell, 500);
+  // The splash's channels stop right before the switch.
+  EXPECT_LT(r.out.find(" stop channel"), r.out.find(" scene classroom"));
+  EXPECT_TRUE(std::filesystem::exists(docs / "appInfo.db3"));
+}
+
+TEST(Cli, BadScriptsAndOptionsAreRefusedWithAReason) {
+  auto script = writeScript("wait soon\n");
+  Outcome r = run(std::string(CB_APP_BINARY) + " --headless --script " + script);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("script line 1"), std::string::npos) << r.out;
+  r = run(std::string(CB_APP_BINARY) + " --size big");
+  EXPECT_EQ(r.status, 2);
+}
+
+TEST(Cli, WithoutADisplayTheMessageNamesHeadless) {
+  Outcome r = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(CB_APP_BINARY));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+}
+
+TEST(Cli, WithoutASoundDeviceTheAppRunsSilentAndSaysSoOnce) {
+  if (run("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  auto docs = freshDir("cli-silent");
+  auto script = writeScript("wait 700\ntap 225.6 192\nwait 700\nquit\n");
+  Outcome r = run("SDL_AUDIODRIVER=none xvfb-run -a " + std::string(CB_APP_BINARY) + " --script " + script +
+              " --documents " + docs.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::size_t first = r.out.find("no sound device");
+  ASSERT_NE(first, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("no sound device", first + 1), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cb::test
