@@ -74,7 +74,7 @@ TEST(Cli, BadScriptsAndOptionsAreRefusedWithAReason) {
 }
 
 TEST(Cli, WithoutADisplayTheMessageNamesHeadless) {
-  Outcome r = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(CB_APP_BINARY));
+  Outcome r = run("timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(CB_APP_BINARY));
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
 }
