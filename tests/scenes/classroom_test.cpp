@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "layout/classroom_layout.h"
+#include "platform/device/device.h"
 #include "platform/headless/headless_backend.h"
 #include "scenes/scene_test_util.h"
 #include "store/app_store.h"
@@ -82,7 +83,11 @@ TEST_P(ClassroomRateAnswer, StoresTheAnswerAndOpensTheStoreOnOk) {
   h.frames(1);
   EXPECT_EQ(storedCounter(dir), c.storedAfter);
   EXPECT_EQ(h.backend().ratePopups(), c.popups);
-  EXPECT_TRUE(h.backend().openedUrls().empty());
+  // The headless popup stands in as the store page it would open.
+  std::vector<std::string> pages;
+  if (c.popups)
+    pages.push_back(ratePageUrl(RateRequest{h.state().itunesAppId, h.state().nookAppId, h.state().supportedStores}));
+  EXPECT_EQ(h.backend().openedUrls(), pages);
   reenter(h);
   EXPECT_EQ(h.engine().alerts().isOpen(), c.alertOnNextEntry);
 }
