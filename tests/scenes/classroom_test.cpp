@@ -170,6 +170,14 @@ TEST_F(ClassroomTest, EveryHotspotOpensItsSceneAndStopsTheSound) {
     EXPECT_TRUE(h.waitForScene(spot.sceneId, 200)) << spot.sceneId;
     EXPECT_FALSE(h.mixer().isPlaying(1)) << spot.sceneId;
   }
+  // Places not built yet show the placeholder, whose back button returns here.
+  h.gotoScene("classroom");
+  h.tap(L::kClassroomHotspots[0].area.cx, L::kClassroomHotspots[0].area.cy);
+  ASSERT_TRUE(h.waitForScene("scenes.picture", 200));
+  ASSERT_TRUE(h.find("back").valid());
+  Vec2 at = centreOf(h.find("back"));
+  h.tap(at.x, at.y);
+  EXPECT_TRUE(h.waitForScene("classroom", 200));
 }
 
 TEST_F(ClassroomTest, TheSpiderLeadsToItsSceneAndPlaysAgainEveryEightSeconds) {

@@ -53,6 +53,8 @@ TEST_F(NameScreenTest, TypingTomUnderBothCapitalisesTheFirstLetterAndStoresTom) 
   open();
   EXPECT_EQ(keyLabel('t'), "T");
   EXPECT_FALSE(h.find("close").valid());
+  h.advance(450);
+  EXPECT_EQ(playsOf(h, "audio/nameScreen/EN-select_letters.mp3"), 1);
   type("t");
   EXPECT_EQ(word(), "T");
   EXPECT_EQ(keyLabel('t'), "t");
@@ -145,6 +147,11 @@ TEST_F(NameScreenTest, CapitalisationButtonsRebuildTheNameAndMoveTheFrame) {
   EXPECT_EQ(frame->x, 456);
   tapNamed("caps both");
   EXPECT_EQ(word(), "Ab");
+  // All capitals are drawn a little smaller in crayon mode.
+  tapNamed("caps true");
+  tapNamed("draw");
+  EXPECT_EQ(word(), "AB");
+  EXPECT_NEAR(glyphs()[0]->height(), 200 * 0.75, 1e-9);
 }
 
 struct ScaleCase {
