@@ -312,7 +312,7 @@ class Notebook : public AppScene {
   // round joints of the brush's width, the dot at each taken point.
   void startLine(Vec2 from) {
     line_ = stage().newLine(drawing_, from.x, from.y, from.x, from.y);
-    line_->points.resize(1);
+    line_->truncate(1);
     line_->strokeWidth = kBrushWidth;
     line_->setStrokeColor(crayon(colour_));
     line_->name = "stroke";

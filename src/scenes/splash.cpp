@@ -41,6 +41,7 @@ class Splash : public AppScene {
   }
 
   void clean() override {
+    scope().cancel(leaveTimer_);
     scope().disposeSound(bell_);
     scope().disposeSound(chimes_);
     scope().disposeSound(music_);
@@ -65,7 +66,7 @@ class Splash : public AppScene {
       leaving_ = true;
       play_->alpha = 1;
       scope().play(bell_, 0, 0);
-      scope().timer(kLeaveDelayMs, [this] {
+      leaveTimer_ = scope().timer(kLeaveDelayMs, [this] {
         stopActiveChannels(mixer());
         gotoScene("classroom");
       });
@@ -78,6 +79,7 @@ class Splash : public AppScene {
   SoundId bell_ = 0, chimes_ = 0, music_ = 0;
   std::unique_ptr<Database> db_;
   bool leaving_ = false;
+  TimerId leaveTimer_;
 };
 
 }  // namespace

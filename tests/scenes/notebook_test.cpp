@@ -28,7 +28,7 @@ class NotebookTest : public ::testing::Test {
     std::vector<Vec2> all;
     for (const auto& c : drawing()->children()) {
       auto* line = static_cast<Line*>(c.get());
-      for (Vec2 p : line->points) all.push_back({p.x + line->x, p.y + line->y});
+      for (Vec2 p : line->points()) all.push_back({p.x + line->x, p.y + line->y});
     }
     return all;
   }
@@ -153,7 +153,7 @@ TEST_F(NotebookTest, AFingerSlidingInContinuesTheLastStroke) {
   auto pts = strokePoints();
   ASSERT_EQ(drawing()->numChildren(), 2u);
   auto second = drawing()->child(1).as<Line>();
-  ASSERT_EQ(second->points.size(), 2u);
+  ASSERT_EQ(second->points().size(), 2u);
   EXPECT_DOUBLE_EQ(second->x, 210);  // from the last point of the last stroke
   EXPECT_EQ(second->stroke.r, 227);
 }

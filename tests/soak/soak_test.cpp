@@ -18,12 +18,6 @@ namespace {
 constexpr unsigned kSeed = 20240611;
 constexpr int kFrames = 18000;  // ten minutes of play at 30 frames a second
 
-// Scenes known to leave something for their scope to swallow, with why;
-// reported on every run until their clean cancels it.
-const std::map<std::string, const char*> kKnownLeftovers = {
-    {"splash", "its 500 ms leave timer after the play button is not cancelled in clean"},
-};
-
 class Walker {
  public:
   explicit Walker(Harness& h) : h_(h), dice_(kSeed) {}
@@ -123,13 +117,8 @@ TEST(Soak, RandomPlayOverEverySceneLeavesNothingBehind) {
     ASSERT_EQ(h.stage().staleRefUses(), 0) << "in " << current;
   }
 
-  for (const auto& [id, n] : leftRunning) {
-    auto known = kKnownLeftovers.find(id);
-    if (known != kKnownLeftovers.end())
-      std::cout << "[ KNOWN    ] " << id << " left " << n << " running: " << known->second << "\n";
-    else
-      ADD_FAILURE() << id << " left " << n << " timers/tweens/listeners running after its clean";
-  }
+  for (const auto& [id, n] : leftRunning)
+    ADD_FAILURE() << id << " left " << n << " timers/tweens/listeners running after its clean";
   for (const auto& id : scenes.sceneIds()) EXPECT_GT(visits[id], 0) << id << " never visited";
 }
 

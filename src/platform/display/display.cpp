@@ -144,7 +144,7 @@ bool Circle::containsLocal(Vec2 p) const {
 DisplayObject::Bounds Line::stageBounds() const {
   Bounds b = emptyBounds();
   Affine w = worldTransform();
-  for (Vec2 p : points) extend(b, w.apply(p));
+  for (Vec2 p : points_) extend(b, w.apply(p));
   return b;
 }
 

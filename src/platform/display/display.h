@@ -290,14 +290,40 @@ class Circle : public Shape {
   bool containsLocal(Vec2 p) const override;
 };
 
-// A polyline through points in local units (relative to x, y).
+// A polyline through points in local units (relative to x, y). Its
+// triangles are kept between frames while nothing about it changes, so a
+// long crayon stroke costs little to draw again.
 class Line : public Shape {
  public:
   Line() { anchor_ = Anchor::topLeft(); kind_ = Kind::Line; hasFill = false; strokeWidth = 1; }
-  std::vector<Vec2> points;
-  void append(double px, double py) { points.push_back({px - x, py - y}); }
+  const std::vector<Vec2>& points() const { return points_; }
+  // Adds a point given in the parent's units.
+  void append(double px, double py) { points_.push_back({px - x, py - y}), ++version_; }
+  void setPoints(std::vector<Vec2> local) { points_ = std::move(local), ++version_, ++reshaped_; }
+  // Keeps the first n points.
+  void truncate(std::size_t n) {
+    if (n < points_.size()) points_.resize(n), ++version_, ++reshaped_;
+  }
+  std::uint64_t version() const { return version_; }
   bool containsLocal(Vec2) const override { return false; }
   Bounds stageBounds() const override;
+
+ private:
+  friend class Stage;
+  std::vector<Vec2> points_;
+  std::uint64_t version_ = 0;
+  std::uint64_t reshaped_ = 0;  // changes other than appending
+  // Triangles of the last drawing and what they were made from.
+  struct Cache {
+    std::vector<Vertex> vertices;
+    std::uint64_t version = ~0ull;
+    std::uint64_t reshaped = ~0ull;
+    std::size_t points = 0;
+    Affine world;
+    double alpha = -1, width = -1;
+    Color color;
+  };
+  mutable Cache cache_;
 };
 
 class Text : public DisplayObject {

@@ -159,7 +159,7 @@ Ref<Line> Stage::newLine(Ref<Group> parent, double x1, double y1, double x2, dou
   auto l = std::make_unique<Line>();
   l->x = x1;
   l->y = y1;
-  l->points = {{0, 0}, {x2 - x1, y2 - y1}};
+  l->setPoints({{0, 0}, {x2 - x1, y2 - y1}});
   return adopt(std::move(l), parent);
 }
 
@@ -372,12 +372,33 @@ void Stage::renderObject(Renderer& r, const DisplayObject& o, const Affine& pare
     case Kind::Line: {
       const auto& l = static_cast<const Line&>(o);
       Color sc = withAlpha(l.stroke, alpha);
-      for (std::size_t i = 1; i < l.points.size(); ++i)
-        pushSegment(v, world, l.points[i - 1], l.points[i], l.strokeWidth, sc);
-      // Round joints keep thick crayon strokes smooth.
-      if (l.strokeWidth >= 3)
-        for (Vec2 p : l.points) pushDisc(v, world, p, l.strokeWidth / 2, 0, sc);
-      r.drawTriangles(0, v, l.blendMode);
+      Line::Cache& c = l.cache_;
+      auto same = [](const Affine& a, const Affine& b) {
+        return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+      };
+      bool sameLook = same(c.world, world) && c.alpha == alpha && c.width == l.strokeWidth &&
+                      c.color.r == sc.r && c.color.g == sc.g && c.color.b == sc.b && c.color.a == sc.a;
+      const auto& pts = l.points();
+      if (!sameLook || c.reshaped != l.reshaped_ || c.points > pts.size()) {
+        c.vertices.clear();
+        c.points = 0;
+      }
+      if (c.version != l.version() || !sameLook) {
+        // Only the points added since the last drawing are tessellated.
+        for (std::size_t i = c.points; i < pts.size(); ++i) {
+          if (i > 0) pushSegment(c.vertices, world, pts[i - 1], pts[i], l.strokeWidth, sc);
+          // Round joints keep thick crayon strokes smooth.
+          if (l.strokeWidth >= 3) pushDisc(c.vertices, world, pts[i], l.strokeWidth / 2, 0, sc);
+        }
+        c.points = pts.size();
+        c.reshaped = l.reshaped_;
+        c.version = l.version();
+        c.world = world;
+        c.alpha = alpha;
+        c.width = l.strokeWidth;
+        c.color = sc;
+      }
+      r.drawTriangles(0, c.vertices, l.blendMode);
       break;
     }
     case Kind::Text: {
