@@ -5,6 +5,7 @@
 
 #include "app/app_context.h"
 #include "app/audio.h"
+#include "layout/buttons_layout.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scope.h"
 
@@ -30,6 +31,19 @@ class AppScene : public Scene {
     b->setPosition(x, y);
     b->setScale(state().buttonXScale, state().buttonYScale);
     return b;
+  }
+
+  // The back button of almost every screen, bottom-left at (2, 318);
+  // `onTap` runs when it is tapped.
+  Ref<Image> newBackButton(Ref<Group> parent, std::function<void()> onTap) {
+    const auto& b = layout::kBackButtonPlace;
+    auto back = newButton(parent, b.path, Anchor::bottomLeft(), b.x, b.y);
+    back->name = "back";
+    back->onTap([onTap = std::move(onTap)](const TapEvent&) {
+      onTap();
+      return true;
+    });
+    return back;
   }
 
   AppContext& ctx_;

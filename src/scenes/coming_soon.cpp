@@ -22,12 +22,9 @@ class ComingSoon : public AppScene {
     title->setFillColor({60, 90, 160, 255});
     auto label = stage().newText(root_, id, 240, 185, "", 12);
     label->setFillColor({120, 120, 120, 255});
-    auto back = newButton(root_, "images/generic/backBtn.png", Anchor::bottomLeft(), 2, 318);
-    back->name = "back";
-    back->onTap([this](const TapEvent&) {
+    newBackButton(root_, [this] {
       stopActiveChannels(mixer());
       gotoScene(backTo_);
-      return true;
     });
     return root_;
   }

@@ -25,10 +25,8 @@ class GlyphCheck : public AppScene {
     bg->setFillColor({255, 255, 255, 255});
     if (page_ == 1) showDigits();
     else showLetters(page_ - 2);
-    auto next = newButton(root_, "images/generic/backBtn.png", Anchor::bottomLeft(), 2, 318);
-    next->onTap([this](const TapEvent&) {
+    newBackButton(root_, [this] {
       gotoScene(page_ > kLetterPages ? "classroom" : "dev.glyphs." + std::to_string(page_ + 1));
-      return true;
     });
     return root_;
   }

@@ -47,13 +47,7 @@ class LettersMain : public AppScene {
   }
 
   void addBackButton() {
-    const auto& b = layout::kBackButtonPlace;
-    auto back = newButton(menu_, b.path, Anchor::bottomLeft(), b.x, b.y);
-    back->name = "back";
-    back->onTap([this](const TapEvent&) {
-      gotoScene("classroom");
-      return true;
-    });
+    newBackButton(menu_, [this] { gotoScene("classroom"); });
   }
 
   Ref<Group> root_, menu_;

@@ -63,13 +63,7 @@ class NumbersMain : public AppScene {
   }
 
   void addBackButton() {
-    const auto& b = layout::kBackButtonPlace;
-    auto back = newButton(root_, b.path, Anchor::bottomLeft(), b.x, b.y);
-    back->name = "back";
-    back->onTap([this](const TapEvent&) {
-      gotoScene("classroom");
-      return true;
-    });
+    newBackButton(root_, [this] { gotoScene("classroom"); });
   }
 
   Ref<Group> root_, menu_;

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include "harness/harness.h"
@@ -37,11 +37,17 @@ std::string writeScript(const std::string& text) {
   return file.string();
 }
 
+// Time of the first trace line "T event...", or -1.
 long timeOf(const std::string& trace, const std::string& event) {
-  std::regex line("(^|\n)([0-9]+) " + event);
-  std::smatch m;
-  if (!std::regex_search(trace, m, line)) return -1;
-  return std::stol(m[2]);
+  std::istringstream lines(trace);
+  std::string line;
+  while (std::getline(lines, line)) {
+    auto space = line.find(' ');
+    if (space == std::string::npos || space == 0) continue;
+    if (line.find_first_not_of("0123456789") != space) continue;
+    if (line.compare(space + 1, event.size(), event) == 0) return std::stol(line.substr(0, space));
+  }
+  return -1;
 }
 
 TEST(Cli, HeadlessTraceShowsSplashSoundsStoreAndTheSwitch) {
@@ -54,7 +60,7 @@ TEST(Cli, HeadlessTraceShowsSplashSoundsStoreAndTheSwitch) {
   EXPECT_GE(timeOf(r.out, "play audio/splash/chimes.mp3 channel 1 loops 0"), 0) << r.out;
   EXPECT_GE(timeOf(r.out, "play audio/school_bk.mp3 channel 2 loops -1"), 0);
   EXPECT_GE(timeOf(r.out, "store CREATE TABLE window"), 0);
-  EXPECT_GE(timeOf(r.out, "store SELECT \\* FROM info"), 0);
+  EXPECT_GE(timeOf(r.out, "store SELECT * FROM info"), 0);
   long bell = timeOf(r.out, "play audio/splash/schoolbell.mp3");
   long classroom = timeOf(r.out, "scene classroom");
   ASSERT_GE(bell, 0);

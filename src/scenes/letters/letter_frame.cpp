@@ -150,13 +150,7 @@ void LetterFrame::buildGlyphs() {
 
 void LetterFrame::buildButtons() {
   double bx = state().buttonXScale, by = state().buttonYScale;
-  const auto& b = layout::kBackButtonPlace;
-  auto back = newButton(front_, b.path, Anchor::bottomLeft(), b.x, b.y);
-  back->name = "back";
-  back->onTap([this](const TapEvent&) {
-    leaveTo("scenes.lettersMain");
-    return true;
-  });
+  newBackButton(front_, [this] { leaveTo("scenes.lettersMain"); });
 
   double x = 480 - 18 * bx, y = 18 * by;
   auto next = newButton(front_, kNextButton, Anchor::center(), x, y);

@@ -101,13 +101,7 @@ void NumberFrame::buildGlyph() {
 
 void NumberFrame::buildButtons() {
   double bx = state().buttonXScale, by = state().buttonYScale;
-  const auto& b = layout::kBackButtonPlace;
-  auto back = newButton(group_, b.path, Anchor::bottomLeft(), b.x, b.y);
-  back->name = "back";
-  back->onTap([this](const TapEvent&) {
-    leaveTo("scenes.numbersMain");
-    return true;
-  });
+  newBackButton(group_, [this] { leaveTo("scenes.numbersMain"); });
 
   double x = 480 - 18 * bx, y = 18 * by;
   auto next = newButton(group_, kNextButton, Anchor::center(), x, y);
