@@ -68,6 +68,7 @@ TEST(Cli, HeadlessTraceShowsSplashSoundsStoreAndTheSwitch) {
   // The splash's channels stop right before the switch.
   EXPECT_LT(r.out.find(" stop channel"), r.out.find(" scene classroom"));
   EXPECT_TRUE(std::filesystem::exists(docs / "appInfo.db3"));
+  std::filesystem::remove_all(docs);
 }
 
 TEST(Cli, BadScriptsAndOptionsAreRefusedWithAReason) {
@@ -89,12 +90,16 @@ TEST(Cli, WithoutASoundDeviceTheAppRunsSilentAndSaysSoOnce) {
   if (run("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed";
   auto docs = freshDir("cli-silent");
   auto script = writeScript("wait 700\ntap 225.6 192\nwait 700\nquit\n");
-  Outcome r = run("SDL_AUDIODRIVER=none xvfb-run -a " + std::string(CB_APP_BINARY) + " --script " + script +
+  // The window's system libraries (X11, Mesa, D-Bus) keep memory to the end
+  // of the process; leaks of the app's own code are checked headless.
+  Outcome r = run("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none xvfb-run -a " + std::string(CB_APP_BINARY) +
+                  " --script " + script +
               " --documents " + docs.string());
   ASSERT_EQ(r.status, 0) << r.out;
   std::size_t first = r.out.find("no sound device");
   ASSERT_NE(first, std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("no sound device", first + 1), std::string::npos);
+  std::filesystem::remove_all(docs);
 }
 
 }  // namespace

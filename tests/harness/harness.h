@@ -61,7 +61,7 @@ class Harness {
 };
 
 std::filesystem::path assetDir();
-// A fresh folder under the temp dir, removed at the end of the test run.
+// A fresh folder under the temp dir; the caller removes it.
 std::filesystem::path freshDir(const std::string& tag);
 
 }  // namespace cb::test
