@@ -20,13 +20,21 @@ constexpr Rgb kGlyphInk = rgb(0x1d2a5c);
 // The glyph made at (0, 0) and scale 1, drawn into its frame: a stage point
 // maps into the frame the way the display stretches the frame over the
 // glyph's picture.
-void drawGlyph(Pen& pen, const GlyphLayout& g) {
+// Where two frames of a sheet overlap (T's frames share 2 px), the later
+// glyph keeps out of the earlier frame, so no sliver of it shows there.
+void drawGlyph(Pen& pen, const GlyphLayout& g, const std::vector<GlyphLayout>& earlier) {
   const auto& f = g.frame;
   auto map = [&](const cb::glyphs::Point& p) {
     return Pt{f.left + (p.x - g.left) / g.width * f.width, f.top + (p.y - g.top) / g.height * f.height};
   };
+  double clipLeft = f.left;
+  for (const auto& e : earlier) {
+    const auto& o = e.frame;
+    bool rowsMeet = o.top < f.top + f.height && f.top < o.top + o.height;
+    if (rowsMeet && o.left < f.left && o.left + o.width > clipLeft) clipLeft = o.left + o.width;
+  }
   pen.save();
-  pen.clip(f.left, f.top, f.width, f.height);
+  pen.clip(clipLeft, f.top, f.left + f.width - clipLeft, f.height);
   pen.outline = 0;
   for (const auto& piece : g.pieces) {
     if (piece.size() == 1) {
@@ -70,7 +78,7 @@ void previewGlyphs(Pen& pen, const std::vector<GlyphLayout>& placed, const std::
     pen.translate(g.left, g.top);
     pen.scale(g.width / f.width, g.height / f.height);
     pen.translate(-f.left, -f.top);
-    drawGlyph(pen, sheetMade[i]);
+    drawGlyph(pen, sheetMade[i], {});
     pen.restore();
     for (const auto& p : g.points) pen.dot(p.x, p.y, 0.9, rgb(0xff922b));
   }
@@ -104,7 +112,8 @@ void addGlyphSheets(Registry& r) {
   for (const std::string& sheet : cb::glyphs::glyphSheetPaths()) {
     std::vector<GlyphLayout> glyphs = glyphsOn(sheet);
     auto& pic = r.add(sheet, cb::glyphs::kGlyphSheetSize, cb::glyphs::kGlyphSheetSize, [glyphs](Pen& pen) {
-      for (const auto& g : glyphs) drawGlyph(pen, g);
+      for (std::size_t i = 0; i < glyphs.size(); ++i)
+        drawGlyph(pen, glyphs[i], std::vector<GlyphLayout>(glyphs.begin(), glyphs.begin() + i));
     });
     for (const auto& g : glyphs)
       pic.debugAreas.push_back({g.frame.left + g.frame.width / 2.0, g.frame.top + g.frame.height / 2.0,
