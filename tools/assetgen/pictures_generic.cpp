@@ -20,7 +20,8 @@ void roundButton(Pen& pen, double size, Rgb fill) {
   pen.outline = size / 16;
   pen.circle(c, c, c - pen.outline, fill);
   pen.outline = 0;
-  pen.ellipse(c - size * 0.12, c - size * 0.2, size * 0.22, size * 0.12, lighter(fill, 0.45));
+  // A small gleam near the rim, clear of the label laid on the middle.
+  pen.ellipse(c - size * 0.14, c - size * 0.3, size * 0.16, size * 0.07, lighter(fill, 0.45));
   pen.outline = size / 16;
 }
 
@@ -83,7 +84,7 @@ void addButtons(Registry& r) {
     pen.circle(16, 16, 9.5, rgb(0xffd43b));
     pen.face(16, 16.5, 8.5, 1);
   });
-  r.add(kRedButton.path, w(kRedButton), h(kRedButton), [](Pen& pen) { roundButton(pen, 32, rgb(0xd7263d)); });
+  r.add(kRedButton.path, w(kRedButton), h(kRedButton), [](Pen& pen) { roundButton(pen, 32, rgb(0xb3172b)); });
   r.add(kBlueButton.path, w(kBlueButton), h(kBlueButton), [](Pen& pen) { roundButton(pen, 32, rgb(0x1c7ed6)); });
   r.add(kAllCapitalsButton.path, 32, 32, [](Pen& pen) { capsButton(pen, "AB"); });
   r.add(kFirstCapitalButton.path, 32, 32, [](Pen& pen) { capsButton(pen, "Ab"); });
