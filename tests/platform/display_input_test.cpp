@@ -159,6 +159,45 @@ TEST(Input, MultitouchOffIgnoresASecondFingerAndMadeUpEventsReachHandlers) {
   EXPECT_EQ(h.log, (std::vector<std::string>{"a:ended"}));
 }
 
+TEST(HitTest, MaskedObjectsTakeTouchesOnlyInsideTheirMaskWhereAsked) {
+  EngineFixture f;
+  Stage& s = f.stage();
+  // A 100 x 100 picture at (200, 160) with a 40 x 40 mask moved 30 right.
+  auto pic = s.newRect({}, 200, 160, 100, 100);
+  pic->name = "pic";
+  pic->onTouch([](const TouchEvent&) { return true; });
+  Mask m = s.newMask("images/generic/moveDot.png", 20, 20);
+  m.xScale = m.yScale = 2;
+  m.x = 30;
+  m.hitTestMasked = true;
+  pic->setMask(m);
+  // A group's mask limits its children the same way.
+  auto g = s.newGroup();
+  auto child = s.newRect(g, 400, 100, 60, 60);
+  child->name = "child";
+  child->onTouch([](const TouchEvent&) { return true; });
+  Mask gm = s.newMask("images/generic/moveDot.png", 20, 20);
+  gm.x = 400;
+  gm.y = 100;
+  gm.hitTestMasked = true;
+  g->setMask(gm);
+  struct Case {
+    double x, y;
+    const char* expect;
+  } cases[] = {{230, 160, "pic"}, {212, 145, "pic"}, {200, 160, ""}, {207, 160, ""},
+               {400, 100, "child"}, {385, 100, ""}};
+  for (const auto& c : cases) {
+    auto hits = s.hitTest({c.x, c.y});
+    EXPECT_EQ(hits.empty() ? "" : hits.front()->name, c.expect) << c.x << "," << c.y;
+  }
+  // Without the flag the whole picture takes touches again; tweens move the mask.
+  pic->mask()->hitTestMasked = false;
+  EXPECT_FALSE(s.hitTest({200, 160}).empty());
+  f.clock().addTween(f.token(), pic, {.maskX = -30}, 100);
+  f.frames(5);
+  EXPECT_DOUBLE_EQ(pic->mask()->x, -30);
+}
+
 TEST(Display, RemovedObjectsTakeNoTouchesAndStaleHandlesAreHarmless) {
   EngineFixture f;
   Stage& s = f.stage();
