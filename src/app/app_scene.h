@@ -12,14 +12,17 @@
 namespace cb {
 
 class AppScene : public Scene {
- protected:
-  explicit AppScene(AppContext& ctx) : ctx_(ctx) {}
-
+ public:
+  // What a scene, and a game inside one, works with.
   Engine& engine() { return ctx_.engine; }
   Stage& stage() { return ctx_.engine.stage(); }
   Mixer& mixer() { return ctx_.engine.mixer(); }
   AppState& state() { return ctx_.state; }
   Scope& scope() { return *scope_; }
+
+ protected:
+  explicit AppScene(AppContext& ctx) : ctx_(ctx) {}
+
   void gotoScene(const std::string& id) { ctx_.engine.scenes().gotoScene(id); }
 
   // A button picture of size x size, scaled by the button scales and placed

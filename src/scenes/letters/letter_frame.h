@@ -41,12 +41,7 @@ class LetterFrame : public AppScene {
   Ref<Group> create(Scope& scope) override;
   void clean() override;
 
-  // What a game reaches.
-  using AppScene::engine;
-  using AppScene::mixer;
-  using AppScene::scope;
-  using AppScene::stage;
-  using AppScene::state;
+  // What a game reaches, beside engine(), stage(), mixer(), state(), scope().
   const LetterRow& row() const { return row_; }
   char letter() const { return row_.letter; }
   const std::string& caption() const { return caption_; }

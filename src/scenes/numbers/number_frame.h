@@ -46,12 +46,7 @@ class NumberFrame : public AppScene {
   Ref<Group> create(Scope& scope) override;
   void clean() override;
 
-  // What a game reaches.
-  using AppScene::engine;
-  using AppScene::mixer;
-  using AppScene::scope;
-  using AppScene::stage;
-  using AppScene::state;
+  // What a game reaches, beside engine(), stage(), mixer(), state(), scope().
   const NumberRow& row() const { return row_; }
   char digit() const { return row_.digit; }
   Ref<Group> root() const { return root_; }
