@@ -23,7 +23,6 @@ namespace {
 
 namespace L = layout;
 
-constexpr double kHitAreaAlpha = 0.01;
 constexpr int kMusicChannel = 1;
 constexpr int kHelicopterChannel = 32;
 
@@ -217,9 +216,7 @@ class Classroom : public AppScene {
     horse_->setPosition(h.x, h.y);
     horse_->name = "horse";
     const auto& a = L::kHorseHitArea;
-    auto area = stage().newRect(toys_, a.cx, a.cy, a.w, a.h);
-    area->alpha = kHitAreaAlpha;
-    area->name = "horseHitArea";
+    auto area = newHitArea(toys_, a, "horseHitArea");
     area->onTap([this](const TapEvent&) {
       if (!rocking_) startRide();
       return true;
@@ -295,9 +292,7 @@ class Classroom : public AppScene {
     const auto& s = L::kExplosionSheet;
     explosionSheet_ = stage().newImageSheet(s.path, s.frameWidth, s.frameHeight, s.frames());
     const auto& a = L::kExplosionHitArea;
-    auto area = stage().newRect(toys_, a.cx, a.cy, a.w, a.h);
-    area->alpha = kHitAreaAlpha;
-    area->name = "explosionHitArea";
+    auto area = newHitArea(toys_, a, "explosionHitArea");
     area->onTap([this](const TapEvent&) {
       if (!exploding_) explode();
       return true;
@@ -373,10 +368,8 @@ class Classroom : public AppScene {
   // --- Ways out --------------------------------------------------------------
 
   void addHotspot(const L::Hotspot& spot) {
-    auto r = stage().newRect(toys_, spot.area.cx, spot.area.cy, spot.area.w, spot.area.h);
-    r->alpha = kHitAreaAlpha;
+    auto r = newHitArea(toys_, spot.area, std::string("hotspot ") + spot.sceneId);
     r->id = spot.sceneId;
-    r->name = std::string("hotspot ") + spot.sceneId;
     r->onTap([this, id = r->id](const TapEvent&) { return leaveFor(id); });
   }
 

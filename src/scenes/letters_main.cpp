@@ -11,7 +11,6 @@
 namespace cb::scenes {
 namespace {
 
-constexpr double kHotspotAlpha = 0.01;
 
 class LettersMain : public AppScene {
  public:
@@ -36,10 +35,8 @@ class LettersMain : public AppScene {
 
  private:
   void addHotspot(const layout::LetterHotspot& spot) {
-    auto r = stage().newRect(menu_, spot.area.cx, spot.area.cy, spot.area.w, spot.area.h);
-    r->alpha = kHotspotAlpha;
+    auto r = newHitArea(menu_, spot.area, std::string("hotspot ") + spot.letter);
     r->id = std::string(1, spot.letter);
-    r->name = "hotspot " + r->id;
     r->onTap([this, letter = r->id](const TapEvent&) {
       gotoScene("scenes.letters." + letter);
       return true;

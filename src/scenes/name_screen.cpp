@@ -26,7 +26,6 @@ constexpr double kGlyphGap = 2;
 constexpr double kKeysScale = 0.3;
 // Keys lie 30 apart in rows 44 apart.
 constexpr double kKeyCellWidth = 30, kKeyCellHeight = 44;
-constexpr double kHitAreaAlpha = 0.01;
 
 // Small letters made alone that reach below or above the line.
 struct LetterDrop {
@@ -152,9 +151,8 @@ class NameScreen : public AppScene {
       t->name = std::string("keyLabel ") + key.letter;
       keys_.push_back(t);
       // The text's line box is taller than a row; each key takes the taps of its own cell.
-      auto cell = stage().newRect(keysLayer_, key.cx, key.cy, kKeyCellWidth, kKeyCellHeight);
-      cell->alpha = kHitAreaAlpha;
-      cell->name = std::string("key ") + key.letter;
+      auto cell = newHitArea(keysLayer_, {key.cx, key.cy, kKeyCellWidth, kKeyCellHeight},
+                             std::string("key ") + key.letter);
       keys_.push_back(cell);
       cell->onTap([this, letter = key.letter](const TapEvent&) {
         typeLetter(letter);

@@ -154,7 +154,7 @@ class Notebook : public AppScene {
       const auto& s = layout::kNotebookCrayonStrips[std::size_t(i - 1)];
       auto strip = stage().newRect(front_, s.x, s.y, s.w, s.h);
       strip->setAnchor(Anchor::centerRight());
-      strip->alpha = 0.01;
+      strip->alpha = kHitAreaAlpha;
       strip->name = "strip " + std::to_string(i);
       strip->onTap([this, i](const TapEvent&) {
         chooseColour(i);

@@ -12,7 +12,6 @@
 namespace cb::scenes {
 namespace {
 
-constexpr double kHotspotAlpha = 0.01;
 
 class NumbersMain : public AppScene {
  public:
@@ -43,10 +42,8 @@ class NumbersMain : public AppScene {
 
  private:
   void addHotspot(const layout::DigitHotspot& spot) {
-    auto r = stage().newRect(menu_, spot.area.cx, spot.area.cy, spot.area.w, spot.area.h);
-    r->alpha = kHotspotAlpha;
+    auto r = newHitArea(menu_, spot.area, std::string("hotspot ") + spot.digit);
     r->id = std::string(1, spot.digit);
-    r->name = "hotspot " + r->id;
     r->onTouch([this, digit = r->id](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) gotoScene("scenes.numbers." + digit);
       return true;
