@@ -15,6 +15,19 @@ void registerScenes(AppContext& ctx) {
   add("scenes.lettersMain", scenes::makeLettersMain);
   add("scenes.numbersMain", scenes::makeNumbersMain);
   add("scenes.notebook", scenes::makeNotebook);
+  // The rooms; each line is switched on when its room is built.
+  // add("scenes.colouringbook", scenes::makeColouringBook);
+
+  // add("scenes.musicroom", scenes::makeMusicRoom);
+
+  // add("scenes.window", scenes::makeWindow);
+
+  // add("scenes.picture", scenes::makePicture);
+
+  // add("scenes.spider", scenes::makeSpider);
+
+  // add("scenes.caterpillar", scenes::makeCaterpillar);
+
   for (char c = 'a'; c <= 'z'; ++c)
     sm.registerScene(std::string("scenes.letters.") + c, [&ctx, c] { return scenes::makeLetterScene(ctx, c); });
   for (char d = '0'; d <= '9'; ++d)

@@ -22,5 +22,12 @@ std::unique_ptr<Scene> makeNumbersMain(AppContext& ctx);
 std::unique_ptr<Scene> makeLetterScene(AppContext& ctx, char letter);
 std::unique_ptr<Scene> makeNumberScene(AppContext& ctx, char digit);
 std::unique_ptr<Scene> makeNotebook(AppContext& ctx);
+// The rooms behind the classroom's doors, one source each under rooms/.
+std::unique_ptr<Scene> makeColouringBook(AppContext& ctx);
+std::unique_ptr<Scene> makeMusicRoom(AppContext& ctx);
+std::unique_ptr<Scene> makeWindow(AppContext& ctx);
+std::unique_ptr<Scene> makePicture(AppContext& ctx);
+std::unique_ptr<Scene> makeSpider(AppContext& ctx);
+std::unique_ptr<Scene> makeCaterpillar(AppContext& ctx);
 
 }  // namespace cb::scenes

@@ -1,6 +1,25 @@
 #include "registry.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace assetgen {
+
+namespace {
+// Filled before main by the sources' static registrations, read once after.
+std::vector<std::pair<const char*, void (*)(Registry&)>>& sources() {
+  static std::vector<std::pair<const char*, void (*)(Registry&)>> list;
+  return list;
+}
+}  // namespace
+
+PictureSource::PictureSource(const char* name, void (*add)(Registry&)) { sources().emplace_back(name, add); }
+
+void PictureSource::addAll(Registry& r) {
+  auto list = sources();
+  std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return std::string(a.first) < b.first; });
+  for (const auto& [name, add] : list) add(r);
+}
 
 Picture& Registry::add(std::string path, int width, int height, DrawFn draw) {
   pictures_.push_back({std::move(path), width, height, std::move(draw), {}});

@@ -39,6 +39,15 @@ class Registry {
   std::vector<Picture> pictures_;
 };
 
+// A pictures source file of a game or a room registers itself with one line,
+//   static const PictureSource kSource("letters/d", addDolphinPictures);
+// so adding a file needs no edit anywhere else. Sources are added in name order.
+class PictureSource {
+ public:
+  PictureSource(const char* name, void (*add)(Registry&));
+  static void addAll(Registry& r);
+};
+
 // Each screen's pictures, one function per source file.
 void addGenericPictures(Registry& r);
 void addSplashPictures(Registry& r);
@@ -56,6 +65,7 @@ inline void addAllPictures(Registry& r) {
   addLetterBackgrounds(r);
   addNumberBackgrounds(r);
   addGlyphSheets(r);
+  PictureSource::addAll(r);
 }
 
 }  // namespace assetgen
