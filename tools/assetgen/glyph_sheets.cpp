@@ -44,12 +44,25 @@ Room roomOf(const cb::glyphs::FrameRect& f, const std::vector<cb::glyphs::FrameR
   return r;
 }
 
+// One coordinate of a stroke's centre, moved in so a pen of half width `half`
+// stays inside [lo, hi]: the band of one pen width next to each edge is
+// squeezed (not flattened), so a curve along the edge stays a curve.
+double intoRoom(double v, double lo, double hi, double half) {
+  double a = lo + half + kEdgeMargin, b = hi - half - kEdgeMargin, band = 2 * half;
+  if (a > b) return (a + b) / 2;
+  // A narrow room (an i, an l): the whole width squeezed evenly.
+  if (b - a < 2 * band) return std::clamp(a + (v - lo) * (b - a) / (hi - lo), a, b);
+  if (v < a + band) return v <= lo ? a : a + (v - lo) * band / (a + band - lo);
+  if (v > b - band) return v >= hi ? b : b - (hi - v) * band / (hi - b + band);
+  return v;
+}
+
 // The glyph made at (0, 0) and scale 1, drawn into its frame: a stage point
 // maps into the frame the way the display stretches the frame over the
 // glyph's picture. Strokes stay whole with their round ends: where the path
-// runs closer to the room's edge than half a pen, the stroke is drawn that
-// much further in (the guide dots on the path still fall on it), and a room
-// narrower than the pen narrows the pen.
+// runs within a pen of the room's edge, the stroke is drawn a little further
+// in (the guide dots on the path still fall on it), and a room narrower than
+// the pen narrows the pen.
 void drawGlyph(Pen& pen, const GlyphLayout& g, const std::vector<cb::glyphs::FrameRect>& others) {
   const auto& f = g.frame;
   const Room room = roomOf(f, others);
@@ -57,9 +70,7 @@ void drawGlyph(Pen& pen, const GlyphLayout& g, const std::vector<cb::glyphs::Fra
     return Pt{f.left + (p.x - g.left) / g.width * f.width, f.top + (p.y - g.top) / g.height * f.height};
   };
   auto inside = [&](Pt p, double half) {
-    double l = room.left + half + kEdgeMargin, r = room.right - half - kEdgeMargin;
-    double t = room.top + half + kEdgeMargin, b = room.bottom - half - kEdgeMargin;
-    return Pt{l > r ? (l + r) / 2 : std::clamp(p.x, l, r), t > b ? (t + b) / 2 : std::clamp(p.y, t, b)};
+    return Pt{intoRoom(p.x, room.left, room.right, half), intoRoom(p.y, room.top, room.bottom, half)};
   };
   double roomSize = std::min(room.right - room.left, room.bottom - room.top) - 2 * kEdgeMargin;
   double penWidth = std::min(kGlyphPenWidth, roomSize);
