@@ -55,7 +55,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'k': return makeKaleidoscopeGame();
 
-    // case 'l': return makeLightGame();
+    case 'l': return makeLightGame();
 
     // case 'm': return makeMoustacheGame();
 
