@@ -46,8 +46,9 @@ class LetterFrame : public AppScene {
   char letter() const { return row_.letter; }
   const std::string& caption() const { return caption_; }
   Ref<Group> root() const { return root_; }
-  // The fill or picture at the very back, for games that take touches on it.
-  Ref<DisplayObject> backdrop() const { return back_ && back_->numChildren() > 0 ? back_->child(0) : Ref<DisplayObject>(); }
+  // The background's pictures or fill; games that use it as their touch
+  // surface give it a handler.
+  Ref<Group> background() const { return back_; }
   // Layers between the background and the foreground.
   Ref<Group> gameLayer() const { return gameLayer_; }
   // Glyphs, dots, buttons and most game objects.

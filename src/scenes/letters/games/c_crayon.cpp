@@ -9,8 +9,8 @@ namespace {
 class CrayonGame : public LetterGame {
  public:
   void build(LetterFrame& frame) override {
-    // The marks lie between the background and the foreground.
-    strokes_.build(frame, frame.gameLayer(), frame.backdrop(), [this] { return crayons_.color(); });
+    // The white fill is the page; the marks lie between it and the foreground.
+    strokes_.build(frame, frame.gameLayer(), frame.background()->child(0), [this] { return crayons_.color(); });
     crayons_.buildAlongBottom(frame, frame.foreground(), [this] { strokes_.clear(); });
   }
 
