@@ -53,7 +53,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'j': return makeJugglingGame();
 
-    // case 'k': return makeKaleidoscopeGame();
+    case 'k': return makeKaleidoscopeGame();
 
     // case 'l': return makeLightGame();
 
