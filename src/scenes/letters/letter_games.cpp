@@ -57,9 +57,9 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'l': return makeLightGame();
 
-    // case 'm': return makeMoustacheGame();
+    case 'm': return makeMoustacheGame();
 
-    // case 'n': return makeNightGame();
+    case 'n': return makeNightGame();
 
     // case 'o': return makeOpenGame();
 
