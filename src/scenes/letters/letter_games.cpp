@@ -39,7 +39,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'c': return makeCrayonGame();
 
-    // case 'd': return makeDolphinGame();
+    case 'd': return makeDolphinGame();
 
     // case 'e': return makeElasticGame();
 
