@@ -41,7 +41,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'd': return makeDolphinGame();
 
-    // case 'e': return makeElasticGame();
+    case 'e': return makeElasticGame();
 
     // case 'f': return makeFireworksGame();
 
