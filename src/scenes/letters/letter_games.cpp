@@ -63,7 +63,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'o': return makeOpenGame();
 
-    // case 'p': return makePenguinsGame();
+    case 'p': return makePenguinsGame();
 
     // case 'q': return makeQuarterGame();
 
