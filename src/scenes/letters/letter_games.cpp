@@ -53,7 +53,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'j': return makeJugglingGame();
 
-    // case 'k': return makeKaleidoscopeGame();
+    case 'k': return makeKaleidoscopeGame();
 
     // case 'l': return makeLightGame();
 
@@ -75,9 +75,9 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'u': return makeUtensilGame();
 
-    // case 'v': return makeVaseGame();
+    case 'v': return makeVaseGame();
 
-    // case 'w': return makeWigwamGame();
+    case 'w': return makeWigwamGame();
 
     // case 'x': return makeXRayGame();
 
