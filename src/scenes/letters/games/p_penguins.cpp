@@ -5,7 +5,6 @@
 #include <string>
 
 #include "layout/penguins_layout.h"
-#include "platform/dice.h"
 #include "scenes/letters/letter_frame.h"
 
 namespace cb::scenes::letters {
@@ -56,7 +55,6 @@ class PenguinsGame : public LetterGame {
   TimerId putInTimer_, chatterTimer_;
   FrameListenerId walking_;
   std::vector<SoundId> sounds_;
-  Dice dice_;
   bool stopped_ = false;
 };
 
@@ -151,7 +149,7 @@ void PenguinsGame::scheduleChatter() {
 // channel the call is not heard and the next one is simply planned.
 void PenguinsGame::chatter() {
   chatterTimer_ = {};
-  SoundId call = sounds_[std::size_t(dice_.between(kFirstSound, kLastSound) - kFirstSound)];
+  SoundId call = sounds_[std::size_t(frame_->engine().dice().between(kFirstSound, kLastSound) - kFirstSound)];
   int channel = frame_->scope().play(call, 0, 0, [this](bool) { scheduleChatter(); });
   if (channel == 0) scheduleChatter();
 }
