@@ -37,7 +37,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'b': return makeBicycleGame();
 
-    // case 'c': return makeCrayonGame();
+    case 'c': return makeCrayonGame();
 
     // case 'd': return makeDolphinGame();
 
@@ -55,7 +55,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'k': return makeKaleidoscopeGame();
 
-    // case 'l': return makeLightGame();
+    case 'l': return makeLightGame();
 
     // case 'm': return makeMoustacheGame();
 
@@ -63,7 +63,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'o': return makeOpenGame();
 
-    // case 'p': return makePenguinsGame();
+    case 'p': return makePenguinsGame();
 
     // case 'q': return makeQuarterGame();
 
