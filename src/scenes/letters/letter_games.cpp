@@ -43,7 +43,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'e': return makeElasticGame();
 
-    // case 'f': return makeFireworksGame();
+    case 'f': return makeFireworksGame();
 
     // case 'g': return makeGolfGame();
 
