@@ -65,7 +65,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'p': return makePenguinsGame();
 
-    // case 'q': return makeQuarterGame();
+    case 'q': return makeQuarterGame();
 
     // case 'r': return makeRedShapeGame();
 
