@@ -46,6 +46,9 @@ class LetterFrame : public AppScene {
   char letter() const { return row_.letter; }
   const std::string& caption() const { return caption_; }
   Ref<Group> root() const { return root_; }
+  // The background's pictures or fill; games that use it as their touch
+  // surface give it a handler.
+  Ref<Group> background() const { return back_; }
   // Layers between the background and the foreground.
   Ref<Group> gameLayer() const { return gameLayer_; }
   // Glyphs, dots, buttons and most game objects.

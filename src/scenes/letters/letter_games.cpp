@@ -37,7 +37,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'b': return makeBicycleGame();
 
-    // case 'c': return makeCrayonGame();
+    case 'c': return makeCrayonGame();
 
     // case 'd': return makeDolphinGame();
 
@@ -53,9 +53,9 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'j': return makeJugglingGame();
 
-    // case 'k': return makeKaleidoscopeGame();
+    case 'k': return makeKaleidoscopeGame();
 
-    // case 'l': return makeLightGame();
+    case 'l': return makeLightGame();
 
     // case 'm': return makeMoustacheGame();
 
@@ -75,9 +75,9 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'u': return makeUtensilGame();
 
-    // case 'v': return makeVaseGame();
+    case 'v': return makeVaseGame();
 
-    // case 'w': return makeWigwamGame();
+    case 'w': return makeWigwamGame();
 
     // case 'x': return makeXRayGame();
 
