@@ -49,6 +49,7 @@ std::vector<SheetCase> expectedSheets() {
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/w/kids.png", 512, 512, 1, 1},
+      {"images/letters/e/kids.png", 60, 81, 8, 1},
   };
   // Glyph sheets carry frame rectangles of their own on a 512 square.
   for (const char* digits : {"012", "345", "678", "9"})

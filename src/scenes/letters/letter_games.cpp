@@ -41,7 +41,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'd': return makeDolphinGame();
 
-    // case 'e': return makeElasticGame();
+    case 'e': return makeElasticGame();
 
     // case 'f': return makeFireworksGame();
 
@@ -63,7 +63,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'o': return makeOpenGame();
 
-    // case 'p': return makePenguinsGame();
+    case 'p': return makePenguinsGame();
 
     // case 'q': return makeQuarterGame();
 
