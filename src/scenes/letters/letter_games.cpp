@@ -41,7 +41,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'd': return makeDolphinGame();
 
-    // case 'e': return makeElasticGame();
+    case 'e': return makeElasticGame();
 
     // case 'f': return makeFireworksGame();
 
@@ -55,7 +55,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'k': return makeKaleidoscopeGame();
 
-    // case 'l': return makeLightGame();
+    case 'l': return makeLightGame();
 
     // case 'm': return makeMoustacheGame();
 
@@ -63,7 +63,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'o': return makeOpenGame();
 
-    // case 'p': return makePenguinsGame();
+    case 'p': return makePenguinsGame();
 
     // case 'q': return makeQuarterGame();
 
