@@ -33,7 +33,7 @@ std::unique_ptr<LetterGame> makeZebraGame();
 
 std::unique_ptr<LetterGame> makeLetterGame(char letter) {
   switch (letter) {
-    // case 'a': return makeAircraftGame();
+    case 'a': return makeAircraftGame();
 
     // case 'b': return makeBicycleGame();
 
@@ -41,7 +41,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'd': return makeDolphinGame();
 
-    // case 'e': return makeElasticGame();
+    case 'e': return makeElasticGame();
 
     // case 'f': return makeFireworksGame();
 
