@@ -33,7 +33,7 @@ std::unique_ptr<LetterGame> makeZebraGame();
 
 std::unique_ptr<LetterGame> makeLetterGame(char letter) {
   switch (letter) {
-    // case 'a': return makeAircraftGame();
+    case 'a': return makeAircraftGame();
 
     // case 'b': return makeBicycleGame();
 
@@ -65,7 +65,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'p': return makePenguinsGame();
 
-    // case 'q': return makeQuarterGame();
+    case 'q': return makeQuarterGame();
 
     // case 'r': return makeRedShapeGame();
 
