@@ -51,6 +51,11 @@ std::vector<SheetCase> expectedSheets() {
       {"images/letters/d/dolphinAnim.png", 185, 80, 2, 4},
       {"images/letters/d/fish.png", 60, 17, 1, 3},
       {"images/numbers/7/bubbles.png", 30, 55, 6, 1},
+      {"images/numbers/0/rocketAnim.png", 107, 252, 5, 1},
+      // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
+      {"images/letters/v/flower.png", 512, 512, 1, 1},
+      {"images/letters/w/kids.png", 512, 512, 1, 1},
+      {"images/letters/e/kids.png", 60, 81, 8, 1},
   };
   // Glyph sheets carry frame rectangles of their own on a 512 square.
   for (const char* digits : {"012", "345", "678", "9"})
