@@ -61,7 +61,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'n': return makeNightGame();
 
-    // case 'o': return makeOpenGame();
+    case 'o': return makeOpenGame();
 
     case 'p': return makePenguinsGame();
 
