@@ -48,6 +48,8 @@ std::vector<SheetCase> expectedSheets() {
       {"images/numbers/0/rocketAnim.png", 107, 252, 5, 1},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
+      {"images/letters/b/bits.png", 512, 512, 1, 1},
+      {"images/letters/b/bikeAnim.png", 100, 143, 4, 2},
       {"images/letters/w/kids.png", 512, 512, 1, 1},
       {"images/letters/e/kids.png", 60, 81, 8, 1},
   };

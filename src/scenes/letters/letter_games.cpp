@@ -35,7 +35,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
   switch (letter) {
     case 'a': return makeAircraftGame();
 
-    // case 'b': return makeBicycleGame();
+    case 'b': return makeBicycleGame();
 
     case 'c': return makeCrayonGame();
 
