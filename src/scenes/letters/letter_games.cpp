@@ -47,7 +47,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'g': return makeGolfGame();
 
-    // case 'h': return makeHalloweenGame();
+    case 'h': return makeHalloweenGame();
 
     // case 'i': return makeIslandGame();
 
