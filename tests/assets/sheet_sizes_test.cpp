@@ -46,6 +46,7 @@ std::vector<SheetCase> expectedSheets() {
       // 24 crayons, 13 units each, under the crayon bar's tap areas.
       {"images/generic/crayons.png", 13, 71, 24, 1},
       {"images/numbers/0/rocketAnim.png", 107, 252, 5, 1},
+      {"images/numbers/1/appleAnim.png", 160, 192, 4, 1},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/w/kids.png", 512, 512, 1, 1},
