@@ -48,6 +48,9 @@ std::vector<SheetCase> expectedSheets() {
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/w/kids.png", 512, 512, 1, 1},
+      {"images/letters/y/boats.png", 170, 176, 3, 1},
+      {"images/letters/y/boats2.png", 450, 140, 1, 2},
+      {"images/letters/z/zebras.png", 512, 512, 1, 1},
   };
   // Glyph sheets carry frame rectangles of their own on a 512 square.
   for (const char* digits : {"012", "345", "678", "9"})

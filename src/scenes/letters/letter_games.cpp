@@ -79,11 +79,11 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'w': return makeWigwamGame();
 
-    // case 'x': return makeXRayGame();
+    case 'x': return makeXRayGame();
 
-    // case 'y': return makeYachtGame();
+    case 'y': return makeYachtGame();
 
-    // case 'z': return makeZebraGame();
+    case 'z': return makeZebraGame();
 
     default:
       return nullptr;
