@@ -45,12 +45,14 @@ std::vector<SheetCase> expectedSheets() {
       {"images/classroom/exploAnim.png", 84, 82, 3, 1},
       // 24 crayons, 13 units each, under the crayon bar's tap areas.
       {"images/generic/crayons.png", 13, 71, 24, 1},
+      {"images/numbers/0/rocketAnim.png", 107, 252, 5, 1},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/w/kids.png", 512, 512, 1, 1},
       {"images/letters/y/boats.png", 170, 176, 3, 1},
       {"images/letters/y/boats2.png", 450, 140, 1, 2},
       {"images/letters/z/zebras.png", 512, 512, 1, 1},
+      {"images/letters/e/kids.png", 60, 81, 8, 1},
   };
   // Glyph sheets carry frame rectangles of their own on a 512 square.
   for (const char* digits : {"012", "345", "678", "9"})

@@ -120,28 +120,6 @@ void island(Pen& pen) {
   pen.circle(336, 138, 5, rgb(0x8b5a2b));
 }
 
-void darkRoom(Pen& pen) {
-  pen.fillAll(rgb(0x1b2436));
-  pen.fillRect(0, 230, 480, 90, rgb(0x2a2f45));
-  pen.outline = 2.5;
-  // Night window with stars.
-  pen.rect(300, 40, 120, 100, rgb(0x0b1021));
-  pen.outline = 0;
-  for (auto [x, y] : {std::pair{320.0, 60.0}, {360.0, 90.0}, {400.0, 55.0}, {340.0, 120.0}, {395.0, 115.0}})
-    pen.star(x, y, 4, 1.6, 4, rgb(0xfff3bf));
-  pen.outline = 2.5;
-  pen.circle(380, 75, 10, rgb(0xe9ecef));
-  pen.rect(357, 40, 6, 100, rgb(0x495057));
-  pen.rect(300, 87, 120, 6, rgb(0x495057));
-  // A lamp on a table, switched off.
-  pen.rect(140, 230, 140, 10, rgb(0x5c3d2e));
-  pen.rect(150, 240, 10, 60, rgb(0x5c3d2e));
-  pen.rect(260, 240, 10, 60, rgb(0x5c3d2e));
-  pen.rect(205, 170, 10, 60, rgb(0x868e96));
-  pen.ellipse(210, 230, 26, 6, rgb(0x868e96));
-  pen.polygon({{180, 170}, {240, 170}, {226, 124}, {194, 124}}, rgb(0x5f5a7a));
-}
-
 // One landscape, four times of day.
 struct DayPalette {
   Rgb skyTop, skyBottom, hillNear, hillFar, ground, window;
@@ -261,7 +239,6 @@ void addLetterBackgrounds(Registry& r) {
   add("images/letters/g/background.jpg", golfCourse);
   add("images/letters/h/background.jpg", halloween);
   add("images/letters/i/background.jpg", island);
-  add("images/letters/l/lightOff.jpg", darkRoom);
   add("images/letters/n/night.jpg", [](Pen& p) {
     landscape(p, {rgb(0x0b1338), rgb(0x283b7a), rgb(0x1f5f3a), rgb(0x2b4a6f), rgb(0x1e4d2b), rgb(0xffd43b)}, true);
   });

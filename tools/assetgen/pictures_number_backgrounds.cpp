@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "layout/number_frame_layout.h"
+#include "layout/number_rocket_layout.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -14,25 +15,39 @@ namespace {
 
 using namespace cb::layout;
 
+// Deep space: the Earth with the launch pad at the top right, under the
+// rocket, and the moon's grey ground at the bottom, where it lands.
 void space(Pen& pen) {
   pen.gradientRect(0, 0, 480, 320, rgb(0x0b1338), rgb(0x3b2a80));
   pen.outline = 0;
   for (int i = 0; i < 60; ++i)
     pen.star(std::fmod(i * 131.0 + 40, 480), std::fmod(i * 71.0, 250), 1.5 + (i % 3), 0.7 + (i % 3) * 0.4, 4, rgb(0xfff3bf));
-  pen.outline = 2.5;
-  pen.circle(390, 70, 30, rgb(0xff922b));
+  // A ringed planet far away.
   pen.outline = 2;
-  pen.ellipse(390, 70, 48, 9, rgb(0xffd8a8));
+  pen.circle(330, 150, 12, rgb(0xff922b));
+  pen.ellipse(330, 150, 20, 4, rgb(0xffd8a8));
   pen.outline = 0;
-  pen.wedge(390, 70, 30, 180, 360, rgb(0xff922b));
+  pen.wedge(330, 150, 12, 180, 360, rgb(0xff922b));
+  // The Earth, with seas and land, and the pad on its top.
   pen.outline = 2.5;
-  pen.circle(250, 120, 12, rgb(0x74c0fc));
-  // Moon ground.
-  pen.blob({{-30, 270}, {100, 250}, {260, 262}, {400, 246}, {520, 260}, {520, 340}, {-30, 340}}, rgb(0xced4da));
+  pen.circle(kRocketPadX, 112, 32, rgb(0x339af0));
+  pen.outline = 0;
+  pen.blob({{kRocketPadX - 22, 100}, {kRocketPadX - 6, 92}, {kRocketPadX + 4, 108}, {kRocketPadX - 12, 124}}, rgb(0x51cf66));
+  pen.blob({{kRocketPadX + 10, 118}, {kRocketPadX + 26, 112}, {kRocketPadX + 22, 132}, {kRocketPadX + 8, 136}}, rgb(0x51cf66));
   pen.outline = 2;
-  pen.ellipse(120, 285, 26, 7, rgb(0xadb5bd));
-  pen.ellipse(340, 295, 34, 8, rgb(0xadb5bd));
-  pen.ellipse(440, 274, 14, 4, rgb(0xadb5bd));
+  pen.rect(kRocketPadX - 16, 78, 32, 4, rgb(0xadb5bd));
+  pen.line(kRocketPadX - 12, 82, kRocketPadX - 12, 84, 2, rgb(0x868e96));
+  pen.line(kRocketPadX + 12, 82, kRocketPadX + 12, 84, 2, rgb(0x868e96));
+  // The moon's ground: a hill at the left for the spaceman and the flag,
+  // flat under the rocket's landing place.
+  pen.outline = 2.5;
+  pen.blob({{-40, 200}, {60, 196}, {160, 216}, {kMoonLandingX, 240}, {380, 246}, {520, 240}, {520, 340}, {-40, 340}},
+           rgb(0xced4da));
+  pen.outline = 2;
+  pen.ellipse(110, 262, 26, 7, rgb(0xadb5bd));
+  pen.ellipse(360, 290, 34, 8, rgb(0xadb5bd));
+  pen.ellipse(440, 270, 14, 4, rgb(0xadb5bd));
+  pen.ellipse(220, 300, 18, 5, rgb(0xadb5bd));
 }
 
 // A simple standing horse, facing left.

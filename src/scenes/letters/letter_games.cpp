@@ -33,17 +33,17 @@ std::unique_ptr<LetterGame> makeZebraGame();
 
 std::unique_ptr<LetterGame> makeLetterGame(char letter) {
   switch (letter) {
-    // case 'a': return makeAircraftGame();
+    case 'a': return makeAircraftGame();
 
     // case 'b': return makeBicycleGame();
 
-    // case 'c': return makeCrayonGame();
+    case 'c': return makeCrayonGame();
 
     // case 'd': return makeDolphinGame();
 
-    // case 'e': return makeElasticGame();
+    case 'e': return makeElasticGame();
 
-    // case 'f': return makeFireworksGame();
+    case 'f': return makeFireworksGame();
 
     // case 'g': return makeGolfGame();
 
@@ -55,7 +55,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'k': return makeKaleidoscopeGame();
 
-    // case 'l': return makeLightGame();
+    case 'l': return makeLightGame();
 
     // case 'm': return makeMoustacheGame();
 
@@ -63,9 +63,9 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'o': return makeOpenGame();
 
-    // case 'p': return makePenguinsGame();
+    case 'p': return makePenguinsGame();
 
-    // case 'q': return makeQuarterGame();
+    case 'q': return makeQuarterGame();
 
     // case 'r': return makeRedShapeGame();
 

@@ -126,7 +126,8 @@ void NumberFrame::introduce() {
 
 void NumberFrame::playIntroPrompt() {
   introTimer_ = {};
-  playNarration(row_.introPrompt ? std::string(row_.introPrompt) : randomIdlePrompt());
+  if (!game_ || game_->introPromptAllowed())
+    playNarration(row_.introPrompt ? std::string(row_.introPrompt) : randomIdlePrompt());
   if (row_.idleStart == IdleStart::AtIntroPrompt) restartIdlePrompt();
 }
 

@@ -28,6 +28,9 @@ class NumberGame {
   // The idle prompt to play now: empty for none; nullopt leaves the choice
   // to the frame (one of the digit's idle set at random).
   virtual std::optional<std::string> idlePrompt() { return std::nullopt; }
+  // Whether the one-time intro prompt may speak now; when not, it is left
+  // out (the child is already busy with the game).
+  virtual bool introPromptAllowed() { return true; }
   // Part of the leave routine and of clean: cancel the game's timers and
   // tweens, remove its per-frame and collision handlers.
   virtual void stop() {}

@@ -17,7 +17,7 @@ std::unique_ptr<NumberGame> makeButterfliesGame();
 
 std::unique_ptr<NumberGame> makeNumberGame(char digit) {
   switch (digit) {
-    // case '0': return makeRocketGame();
+    case '0': return makeRocketGame();
 
     // case '1': return makeAppleGame();
 
