@@ -50,6 +50,9 @@ std::vector<SheetCase> expectedSheets() {
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/w/kids.png", 512, 512, 1, 1},
       {"images/letters/e/kids.png", 60, 81, 8, 1},
+      {"images/letters/p/penguinAnim.png", 100, 160, 5, 1},
+      {"images/letters/q/numbers.png", 20, 30, 11, 1},
+      {"images/letters/r/shapes.png", 90, 75, 4, 3},
   };
   // Glyph sheets carry frame rectangles of their own on a 512 square.
   for (const char* digits : {"012", "345", "678", "9"})

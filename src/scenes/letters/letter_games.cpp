@@ -67,7 +67,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'q': return makeQuarterGame();
 
-    // case 'r': return makeRedShapeGame();
+    case 'r': return makeRedShapeGame();
 
     // case 's': return makeSuperheroGame();
 
