@@ -39,11 +39,11 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'c': return makeCrayonGame();
 
-    // case 'd': return makeDolphinGame();
+    case 'd': return makeDolphinGame();
 
     case 'e': return makeElasticGame();
 
-    // case 'f': return makeFireworksGame();
+    case 'f': return makeFireworksGame();
 
     // case 'g': return makeGolfGame();
 
@@ -57,9 +57,9 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'l': return makeLightGame();
 
-    // case 'm': return makeMoustacheGame();
+    case 'm': return makeMoustacheGame();
 
-    // case 'n': return makeNightGame();
+    case 'n': return makeNightGame();
 
     // case 'o': return makeOpenGame();
 
