@@ -39,7 +39,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'c': return makeCrayonGame();
 
-    // case 'd': return makeDolphinGame();
+    case 'd': return makeDolphinGame();
 
     case 'e': return makeElasticGame();
 
@@ -57,9 +57,9 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'l': return makeLightGame();
 
-    // case 'm': return makeMoustacheGame();
+    case 'm': return makeMoustacheGame();
 
-    // case 'n': return makeNightGame();
+    case 'n': return makeNightGame();
 
     // case 'o': return makeOpenGame();
 
@@ -67,7 +67,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'q': return makeQuarterGame();
 
-    // case 'r': return makeRedShapeGame();
+    case 'r': return makeRedShapeGame();
 
     // case 's': return makeSuperheroGame();
 
