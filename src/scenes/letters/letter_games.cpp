@@ -39,7 +39,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'c': return makeCrayonGame();
 
-    // case 'd': return makeDolphinGame();
+    case 'd': return makeDolphinGame();
 
     case 'e': return makeElasticGame();
 
@@ -57,9 +57,9 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'l': return makeLightGame();
 
-    // case 'm': return makeMoustacheGame();
+    case 'm': return makeMoustacheGame();
 
-    // case 'n': return makeNightGame();
+    case 'n': return makeNightGame();
 
     // case 'o': return makeOpenGame();
 
@@ -67,7 +67,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'q': return makeQuarterGame();
 
-    // case 'r': return makeRedShapeGame();
+    case 'r': return makeRedShapeGame();
 
     // case 's': return makeSuperheroGame();
 
@@ -79,11 +79,11 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'w': return makeWigwamGame();
 
-    // case 'x': return makeXRayGame();
+    case 'x': return makeXRayGame();
 
-    // case 'y': return makeYachtGame();
+    case 'y': return makeYachtGame();
 
-    // case 'z': return makeZebraGame();
+    case 'z': return makeZebraGame();
 
     default:
       return nullptr;
