@@ -7,6 +7,7 @@
 
 #include "layout/letter_b_layout.h"
 #include "layout/letter_frame_layout.h"
+#include "layout/letter_x_layout.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -202,16 +203,17 @@ void petsRoom(Pen& pen) {
   pen.fillRect(0, 230, 480, 90, rgb(0xe9c46a));
   pen.outline = 2;
   pen.rect(-5, 226, 490, 6, kWhite);
-  pen.cat(300, 178, 64, rgb(0xffa94d));
-  pen.dog(405, 170, 70, rgb(0xc68a52));
+  // The x-ray twin of this room draws the pets' bones at the same places.
+  pen.cat(kRoomCat.cx, kRoomCat.cy, kRoomCat.size, rgb(0xffa94d));
+  pen.dog(kRoomDog.cx, kRoomDog.cy, kRoomDog.size, rgb(0xc68a52));
   pen.outline = 2.5;
   pen.ellipse(200, 212, 34, 28, rgb(0xd0ebff));
   pen.outline = 0;
   pen.fillRect(170, 206, 60, 26, rgb(0x74c0fc));
   pen.outline = 2;
-  pen.fish(200, 214, 26, rgb(0xff922b));
+  pen.fish(kRoomFish.cx, kRoomFish.cy, kRoomFish.size, rgb(0xff922b));
   pen.rect(178, 236, 44, 8, rgb(0x8b5a2b));
-  pen.bird(120, 120, 30, rgb(0x51cf66), 0.4);
+  pen.bird(kRoomBird.cx, kRoomBird.cy, kRoomBird.size, rgb(0x51cf66), 0.4);
   pen.rect(96, 134, 50, 4, rgb(0x8b5a2b));
 }
 

@@ -39,15 +39,15 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'c': return makeCrayonGame();
 
-    // case 'd': return makeDolphinGame();
+    case 'd': return makeDolphinGame();
 
     case 'e': return makeElasticGame();
 
-    // case 'f': return makeFireworksGame();
+    case 'f': return makeFireworksGame();
 
     // case 'g': return makeGolfGame();
 
-    // case 'h': return makeHalloweenGame();
+    case 'h': return makeHalloweenGame();
 
     // case 'i': return makeIslandGame();
 
@@ -57,17 +57,17 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'l': return makeLightGame();
 
-    // case 'm': return makeMoustacheGame();
+    case 'm': return makeMoustacheGame();
 
-    // case 'n': return makeNightGame();
+    case 'n': return makeNightGame();
 
     // case 'o': return makeOpenGame();
 
     case 'p': return makePenguinsGame();
 
-    // case 'q': return makeQuarterGame();
+    case 'q': return makeQuarterGame();
 
-    // case 'r': return makeRedShapeGame();
+    case 'r': return makeRedShapeGame();
 
     // case 's': return makeSuperheroGame();
 
@@ -79,11 +79,11 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'w': return makeWigwamGame();
 
-    // case 'x': return makeXRayGame();
+    case 'x': return makeXRayGame();
 
-    // case 'y': return makeYachtGame();
+    case 'y': return makeYachtGame();
 
-    // case 'z': return makeZebraGame();
+    case 'z': return makeZebraGame();
 
     default:
       return nullptr;
