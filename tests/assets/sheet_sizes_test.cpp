@@ -65,6 +65,12 @@ std::vector<SheetCase> expectedSheets() {
       {"images/letters/p/penguinAnim.png", 100, 160, 5, 1},
       {"images/letters/q/numbers.png", 20, 30, 11, 1},
       {"images/letters/r/shapes.png", 90, 75, 4, 3},
+      // Letters m and o cut their pieces by frames of their own on a 512 square.
+      {"images/letters/m/moustache.png", 512, 512, 1, 1},
+      {"images/letters/o/bits.png", 512, 512, 1, 1},
+      // Number 8: the pieces by frames of their own, the snowman in eight stages.
+      {"images/numbers/8/snowmanBits.png", 257, 372, 1, 1},
+      {"images/numbers/8/snowmanDone.png", 250, 250, 4, 2},
   };
   // Glyph sheets carry frame rectangles of their own on a 512 square.
   for (const char* digits : {"012", "345", "678", "9"})

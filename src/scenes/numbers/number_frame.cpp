@@ -68,6 +68,9 @@ Ref<Group> NumberFrame::create(Scope& scope) {
   if (row_.idleStart == IdleStart::AtBuild) restartIdlePrompt();
   buildButtons();
   if (game_) game_->build(*this);
+  // Nothing of a game may cover the way on.
+  if (next_) next_->toFront();
+  if (nextLabel_) nextLabel_->toFront();
   return root_;
 }
 
@@ -104,13 +107,13 @@ void NumberFrame::buildButtons() {
   newBackButton(group_, [this] { leaveTo("scenes.numbersMain"); });
 
   double x = 480 - 18 * bx, y = 18 * by;
-  auto next = newButton(group_, kNextButton, Anchor::center(), x, y);
+  auto next = next_ = newButton(group_, kNextButton, Anchor::center(), x, y);
   next->name = "next";
   next->onTap([this, id = std::string("scenes.numbers.") + row_.next](const TapEvent&) {
     leaveTo(id);
     return true;
   });
-  auto label = stage().newText(group_, std::string(1, row_.next), x, y, "", kNextLabelSize);
+  auto label = nextLabel_ = stage().newText(group_, std::string(1, row_.next), x, y, "", kNextLabelSize);
   label->setFillColor(kNextLabelColor);
   label->name = "next label";
 }
@@ -145,7 +148,8 @@ void NumberFrame::playIdlePrompt() {
     int channel = mixer().findFreeChannel();
     if (channel == 0) return;
     mixer().setVolume(channel, kQuietPromptVolume);
-    scope().play(narration(name), channel);
+    // The channel is lowered for this prompt only; later sounds on it play at full volume.
+    scope().play(narration(name), channel, 0, [this, channel](bool) { mixer().setVolume(channel, 1); });
     return;
   }
   playNarration(name);
@@ -169,6 +173,13 @@ SoundId NumberFrame::narration(const std::string& name) {
 }
 
 int NumberFrame::playNarration(const std::string& name) { return scope().play(narration(name)); }
+
+int NumberFrame::playNumber(int n) {
+  auto it = numbers_.find(n);
+  if (it == numbers_.end())
+    it = numbers_.emplace(n, scope().loadSound("audio/numbers/" + state().soundSuffix + std::to_string(n) + "-number.mp3")).first;
+  return scope().play(it->second);
+}
 
 // One point per frame; the frame after the last point the marker goes.
 void NumberFrame::walkStep() {
@@ -218,6 +229,8 @@ void NumberFrame::clean() {
   scope().disposeSound(ambient_);
   for (auto& [name, sound] : narration_) scope().disposeSound(sound);
   narration_.clear();
+  for (auto& [n, sound] : numbers_) scope().disposeSound(sound);
+  numbers_.clear();
   if (group_) group_->removeSelf();
   if (root_) root_->removeSelf();
 }

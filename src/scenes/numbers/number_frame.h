@@ -63,6 +63,12 @@ class NumberFrame : public AppScene {
   // held until clean; played on any free channel. Returns the channel.
   int playNarration(const std::string& name);
   SoundId narration(const std::string& name);
+  // The spoken number n, "audio/numbers/{soundSuffix}{n}-number.mp3",
+  // loaded at its first use and held until clean; on any free channel.
+  int playNumber(int n);
+  // One idle prompt now, as the idle timer would play it (the timer is
+  // left as it is).
+  void playIdlePrompt();
   // The back and next buttons' way out: leave routine, then the switch.
   void leaveTo(const std::string& sceneId);
 
@@ -77,7 +83,6 @@ class NumberFrame : public AppScene {
   void buildButtons();
   void introduce();
   void playIntroPrompt();
-  void playIdlePrompt();
   std::string randomIdlePrompt();
   void walkStep();
   bool onGlyphTouch(const TouchEvent& e);
@@ -94,6 +99,9 @@ class NumberFrame : public AppScene {
   FrameListenerId walk_;
   SoundId intro_ = 0, ambient_ = 0;
   std::map<std::string, SoundId> narration_;
+  std::map<int, SoundId> numbers_;
+  Ref<Image> next_;
+  Ref<Text> nextLabel_;
   bool leaving_ = false;
 };
 
