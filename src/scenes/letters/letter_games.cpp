@@ -49,7 +49,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'h': return makeHalloweenGame();
 
-    // case 'i': return makeIslandGame();
+    case 'i': return makeIslandGame();
 
     // case 'j': return makeJugglingGame();
 
