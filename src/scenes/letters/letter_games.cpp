@@ -51,7 +51,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'i': return makeIslandGame();
 
-    // case 'j': return makeJugglingGame();
+    case 'j': return makeJugglingGame();
 
     case 'k': return makeKaleidoscopeGame();
 
