@@ -45,7 +45,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'f': return makeFireworksGame();
 
-    // case 'g': return makeGolfGame();
+    case 'g': return makeGolfGame();
 
     // case 'h': return makeHalloweenGame();
 
