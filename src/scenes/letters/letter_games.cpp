@@ -69,7 +69,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'r': return makeRedShapeGame();
 
-    // case 's': return makeSuperheroGame();
+    case 's': return makeSuperheroGame();
 
     // case 't': return makeTrainGame();
 
