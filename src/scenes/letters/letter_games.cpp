@@ -35,7 +35,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
   switch (letter) {
     case 'a': return makeAircraftGame();
 
-    // case 'b': return makeBicycleGame();
+    case 'b': return makeBicycleGame();
 
     case 'c': return makeCrayonGame();
 
@@ -47,7 +47,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'g': return makeGolfGame();
 
-    // case 'h': return makeHalloweenGame();
+    case 'h': return makeHalloweenGame();
 
     // case 'i': return makeIslandGame();
 
@@ -61,7 +61,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'n': return makeNightGame();
 
-    // case 'o': return makeOpenGame();
+    case 'o': return makeOpenGame();
 
     case 'p': return makePenguinsGame();
 
@@ -79,11 +79,11 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'w': return makeWigwamGame();
 
-    // case 'x': return makeXRayGame();
+    case 'x': return makeXRayGame();
 
-    // case 'y': return makeYachtGame();
+    case 'y': return makeYachtGame();
 
-    // case 'z': return makeZebraGame();
+    case 'z': return makeZebraGame();
 
     default:
       return nullptr;

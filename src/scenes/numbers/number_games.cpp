@@ -19,7 +19,7 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
   switch (digit) {
     case '0': return makeRocketGame();
 
-    // case '1': return makeAppleGame();
+    case '1': return makeAppleGame();
 
     // case '2': return makeRobotGame();
 
