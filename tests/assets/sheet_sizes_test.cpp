@@ -56,6 +56,8 @@ std::vector<SheetCase> expectedSheets() {
       {"images/numbers/2/robotAnim.png", 150, 150, 5, 4},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
+      {"images/letters/b/bits.png", 512, 512, 1, 1},
+      {"images/letters/b/bikeAnim.png", 100, 143, 4, 2},
       {"images/letters/w/kids.png", 512, 512, 1, 1},
       {"images/letters/y/boats.png", 170, 176, 3, 1},
       {"images/letters/y/boats2.png", 450, 140, 1, 2},

@@ -35,7 +35,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
   switch (letter) {
     case 'a': return makeAircraftGame();
 
-    // case 'b': return makeBicycleGame();
+    case 'b': return makeBicycleGame();
 
     case 'c': return makeCrayonGame();
 
@@ -47,7 +47,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     // case 'g': return makeGolfGame();
 
-    // case 'h': return makeHalloweenGame();
+    case 'h': return makeHalloweenGame();
 
     // case 'i': return makeIslandGame();
 
@@ -61,7 +61,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'n': return makeNightGame();
 
-    // case 'o': return makeOpenGame();
+    case 'o': return makeOpenGame();
 
     case 'p': return makePenguinsGame();
 
