@@ -53,6 +53,7 @@ std::vector<SheetCase> expectedSheets() {
       {"images/numbers/7/bubbles.png", 30, 55, 6, 1},
       {"images/numbers/0/rocketAnim.png", 107, 252, 5, 1},
       {"images/numbers/1/appleAnim.png", 160, 192, 4, 1},
+      {"images/numbers/2/robotAnim.png", 150, 150, 5, 4},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/b/bits.png", 512, 512, 1, 1},
