@@ -5,8 +5,10 @@
 #include <utility>
 #include <stdexcept>
 
+#include "layout/letter_b_layout.h"
 #include "layout/letter_frame_layout.h"
 #include "layout/letter_g_layout.h"
+#include "layout/letter_x_layout.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -20,24 +22,26 @@ const Placed& picture(const char* path) {
   throw std::logic_error(std::string("no letter background ") + path);
 }
 
+// Letter b: the bike rides along the sandy path; cars drive on the road
+// behind it; the far scenery stands on the field's edge (letter_b_layout.h).
 void countryRoad(Pen& pen) {
-  pen.gradientRect(0, 0, 480, 200, rgb(0x4dabf7), rgb(0xd0ebff));
+  pen.gradientRect(0, 0, 480, 150, rgb(0x4dabf7), rgb(0xd0ebff));
   pen.outline = 2;
   // The scene's sun goes at kLetterBSun; clouds stay clear of it.
-  pen.cloud(210, 60, 54);
-  pen.cloud(430, 90, 40);
-  pen.hills(200, rgb(0x69db7c), rgb(0x96f2a4));
-  pen.fillRect(0, 230, 480, 90, rgb(0x51cf66));
-  pen.outline = 2.5;
-  pen.rect(-5, 246, 490, 40, rgb(0x868e96));
+  pen.cloud(210, 50, 54);
+  pen.cloud(440, 80, 40);
+  pen.cloud(70, 96, 34);
+  pen.blob({{-40, 150}, {60, 112}, {170, 126}, {300, 104}, {420, 120}, {520, 150}}, rgb(0x96f2a4));
   pen.outline = 0;
-  for (double x = 10; x < 480; x += 60) pen.fillRect(x, 264, 30, 4, kWhite);
+  pen.fillRect(0, kItemGroundY - 2, 480, 190, rgb(0x69db7c));
+  pen.outline = 2.5;
+  pen.rect(-5, kCarGroundY - 30, 490, 38, rgb(0x868e96));
+  pen.outline = 0;
+  for (double x = 10; x < 480; x += 60) pen.fillRect(x, kCarGroundY - 12, 30, 4, kWhite);
   pen.outline = 2;
-  pen.tree(400, 236, 90);
-  pen.tree(450, 238, 64, rgb(0x37b24d));
-  pen.house(260, 232, 60, 44, rgb(0xffe066), rgb(0xe8590c));
-  pen.outline = 1.2;
-  for (double x = 20; x < 480; x += 70) pen.flower(x, 305, 6, rgb(x > 200 ? 0xf783ac : 0xffd43b));
+  pen.rect(-5, kCarGroundY + 12, 490, 30, rgb(0xe9c46a));
+  pen.outline = 0;
+  for (double x = 6; x < 480; x += 23) pen.dot(x, kCarGroundY + 20 + std::fmod(x * 7, 14), 1.6, rgb(0xc99a3f));
 }
 
 void skyStrip(Pen& pen) {
@@ -210,16 +214,17 @@ void petsRoom(Pen& pen) {
   pen.fillRect(0, 230, 480, 90, rgb(0xe9c46a));
   pen.outline = 2;
   pen.rect(-5, 226, 490, 6, kWhite);
-  pen.cat(300, 178, 64, rgb(0xffa94d));
-  pen.dog(405, 170, 70, rgb(0xc68a52));
+  // The x-ray twin of this room draws the pets' bones at the same places.
+  pen.cat(kRoomCat.cx, kRoomCat.cy, kRoomCat.size, rgb(0xffa94d));
+  pen.dog(kRoomDog.cx, kRoomDog.cy, kRoomDog.size, rgb(0xc68a52));
   pen.outline = 2.5;
   pen.ellipse(200, 212, 34, 28, rgb(0xd0ebff));
   pen.outline = 0;
   pen.fillRect(170, 206, 60, 26, rgb(0x74c0fc));
   pen.outline = 2;
-  pen.fish(200, 214, 26, rgb(0xff922b));
+  pen.fish(kRoomFish.cx, kRoomFish.cy, kRoomFish.size, rgb(0xff922b));
   pen.rect(178, 236, 44, 8, rgb(0x8b5a2b));
-  pen.bird(120, 120, 30, rgb(0x51cf66), 0.4);
+  pen.bird(kRoomBird.cx, kRoomBird.cy, kRoomBird.size, rgb(0x51cf66), 0.4);
   pen.rect(96, 134, 50, 4, rgb(0x8b5a2b));
 }
 

@@ -54,6 +54,9 @@ class LetterFrame : public AppScene {
   // Glyphs, dots, buttons and most game objects.
   Ref<Group> foreground() const { return front_; }
   Ref<Image> upperPicture() const { return upper_; }
+  // For games whose touch surface is the background: an invisible
+  // whole-stage area at the back of the game layer, under the game's objects.
+  Ref<Rect> newBackgroundTouch(TouchHandler handler);
   Ref<Image> lowerPicture() const { return lower_; }
   // The back and next buttons' way out: stop routine, stopActiveChannels, switch.
   void leaveTo(const std::string& sceneId);

@@ -35,7 +35,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
   switch (letter) {
     case 'a': return makeAircraftGame();
 
-    // case 'b': return makeBicycleGame();
+    case 'b': return makeBicycleGame();
 
     case 'c': return makeCrayonGame();
 
@@ -47,7 +47,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'g': return makeGolfGame();
 
-    // case 'h': return makeHalloweenGame();
+    case 'h': return makeHalloweenGame();
 
     // case 'i': return makeIslandGame();
 
@@ -57,19 +57,19 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'l': return makeLightGame();
 
-    // case 'm': return makeMoustacheGame();
+    case 'm': return makeMoustacheGame();
 
-    // case 'n': return makeNightGame();
+    case 'n': return makeNightGame();
 
-    // case 'o': return makeOpenGame();
+    case 'o': return makeOpenGame();
 
     case 'p': return makePenguinsGame();
 
     case 'q': return makeQuarterGame();
 
-    // case 'r': return makeRedShapeGame();
+    case 'r': return makeRedShapeGame();
 
-    // case 's': return makeSuperheroGame();
+    case 's': return makeSuperheroGame();
 
     // case 't': return makeTrainGame();
 
@@ -79,11 +79,11 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'w': return makeWigwamGame();
 
-    // case 'x': return makeXRayGame();
+    case 'x': return makeXRayGame();
 
-    // case 'y': return makeYachtGame();
+    case 'y': return makeYachtGame();
 
-    // case 'z': return makeZebraGame();
+    case 'z': return makeZebraGame();
 
     default:
       return nullptr;

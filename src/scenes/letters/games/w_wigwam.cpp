@@ -19,11 +19,7 @@ class WigwamGame : public LetterGame {
     frame_ = &frame;
     auto& stage = frame.stage();
     // The white page takes the touches; the children and the wigwam lie on it.
-    auto page = stage.newRect(frame.gameLayer(), 0, 0, layout::kStageWidth, layout::kStageHeight);
-    page->setAnchor(Anchor::topLeft());
-    page->alpha = 0.01;
-    page->name = "page";
-    page->onTouch([this](const TouchEvent& e) {
+    frame.newBackgroundTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) nextChild();
       return true;
     });

@@ -1,7 +1,6 @@
 // Number 0: the rocket counts down from 9 to 0, flies its looping path to
 // the moon and lands; a spaceman and a flag come out.
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "layout/number_rocket_layout.h"
@@ -208,8 +207,7 @@ class RocketGame : public NumberGame {
     spaceman_->removeSelf();
     showSpaceman(!speak);
     if (speak) {
-      std::uniform_int_distribution<int> pick(0, 1);
-      frame_->playNarration(kOnTheMoon[pick(dice_)]);
+      frame_->playNarration(kOnTheMoon[frame_->engine().dice().between(0, 1)]);
     }
   }
 
@@ -223,7 +221,6 @@ class RocketGame : public NumberGame {
   int count_ = 0;
   int scaleSteps_ = 0;
   bool onPad_ = true, busy_ = false, spacemanFirst_ = true;
-  std::mt19937 dice_{std::random_device{}()};
 };
 
 }  // namespace
