@@ -7,6 +7,7 @@
 
 #include "layout/letter_b_layout.h"
 #include "layout/letter_frame_layout.h"
+#include "layout/letter_g_layout.h"
 #include "layout/letter_x_layout.h"
 #include "registry.h"
 
@@ -58,11 +59,21 @@ void golfCourse(Pen& pen) {
   pen.hills(180, rgb(0x8ce99a), rgb(0xb2f2bb));
   pen.fillRect(0, 210, 480, 110, rgb(0x40c057));
   pen.outline = 2;
-  pen.ellipse(360, 250, 90, 26, rgb(0x69db7c));  // the green
-  pen.ellipse(150, 272, 50, 14, rgb(0xffe8a1));  // a bunker
   pen.tree(440, 210, 90);
   pen.tree(250, 200, 70, rgb(0x37b24d));
-  pen.tree(30, 212, 80);
+  pen.tree(140, 212, 80);
+  // The fairway steps down to the right where the ball's ground lies.
+  std::vector<Pt> fairway = {{-5, kGolfGround[0].y}};
+  for (const auto& g : kGolfGround) {
+    fairway.push_back({g.x, g.y});
+    fairway.push_back({g.x + g.w, g.y});
+  }
+  fairway.push_back({485, kGolfGround[4].y});
+  fairway.push_back({485, 325});
+  fairway.push_back({-5, 325});
+  pen.polygon(fairway, rgb(0x69db7c));
+  pen.ellipse(403, 268, 60, 14, rgb(0x8ce99a));  // the green round the hole
+  pen.ellipse(180, 290, 46, 12, rgb(0xffe8a1));  // a bunker
 }
 
 void halloween(Pen& pen) {

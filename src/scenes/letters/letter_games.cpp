@@ -45,7 +45,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'f': return makeFireworksGame();
 
-    // case 'g': return makeGolfGame();
+    case 'g': return makeGolfGame();
 
     case 'h': return makeHalloweenGame();
 
@@ -61,7 +61,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'n': return makeNightGame();
 
-    // case 'o': return makeOpenGame();
+    case 'o': return makeOpenGame();
 
     case 'p': return makePenguinsGame();
 
@@ -69,7 +69,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'r': return makeRedShapeGame();
 
-    // case 's': return makeSuperheroGame();
+    case 's': return makeSuperheroGame();
 
     // case 't': return makeTrainGame();
 
