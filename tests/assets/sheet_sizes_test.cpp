@@ -53,6 +53,7 @@ std::vector<SheetCase> expectedSheets() {
       {"images/numbers/7/bubbles.png", 30, 55, 6, 1},
       {"images/numbers/0/rocketAnim.png", 107, 252, 5, 1},
       {"images/numbers/1/appleAnim.png", 160, 192, 4, 1},
+      {"images/numbers/2/robotAnim.png", 150, 150, 5, 4},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/b/bits.png", 512, 512, 1, 1},
@@ -71,6 +72,13 @@ std::vector<SheetCase> expectedSheets() {
       // Number 8: the pieces by frames of their own, the snowman in eight stages.
       {"images/numbers/8/snowmanBits.png", 257, 372, 1, 1},
       {"images/numbers/8/snowmanDone.png", 250, 250, 4, 2},
+      // Dress-up sheets: the grid leaves a margin on the 512 squares.
+      {"images/letters/s/boysBody.png", 512, 512, 1, 1},
+      {"images/letters/s/girlsBody.png", 512, 512, 1, 1},
+      {"images/letters/s/boy1.png", 150, 120, 4, 5},
+      {"images/letters/s/girls.png", 175, 200, 4, 2},
+      {"images/letters/s/eyes.png", 62, 32, 5, 1},
+      {"images/letters/s/mouths.png", 40, 15, 7, 1},
   };
   // Glyph sheets carry frame rectangles of their own on a 512 square.
   for (const char* digits : {"012", "345", "678", "9"})
