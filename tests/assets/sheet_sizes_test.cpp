@@ -53,8 +53,11 @@ std::vector<SheetCase> expectedSheets() {
       {"images/numbers/7/bubbles.png", 30, 55, 6, 1},
       {"images/numbers/0/rocketAnim.png", 107, 252, 5, 1},
       {"images/numbers/1/appleAnim.png", 160, 192, 4, 1},
+      {"images/numbers/2/robotAnim.png", 150, 150, 5, 4},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
+      {"images/letters/b/bits.png", 512, 512, 1, 1},
+      {"images/letters/b/bikeAnim.png", 100, 143, 4, 2},
       {"images/letters/w/kids.png", 512, 512, 1, 1},
       {"images/letters/y/boats.png", 170, 176, 3, 1},
       {"images/letters/y/boats2.png", 450, 140, 1, 2},
@@ -63,6 +66,13 @@ std::vector<SheetCase> expectedSheets() {
       {"images/letters/p/penguinAnim.png", 100, 160, 5, 1},
       {"images/letters/q/numbers.png", 20, 30, 11, 1},
       {"images/letters/r/shapes.png", 90, 75, 4, 3},
+      // Dress-up sheets: the grid leaves a margin on the 512 squares.
+      {"images/letters/s/boysBody.png", 512, 512, 1, 1},
+      {"images/letters/s/girlsBody.png", 512, 512, 1, 1},
+      {"images/letters/s/boy1.png", 150, 120, 4, 5},
+      {"images/letters/s/girls.png", 175, 200, 4, 2},
+      {"images/letters/s/eyes.png", 62, 32, 5, 1},
+      {"images/letters/s/mouths.png", 40, 15, 7, 1},
   };
   // Glyph sheets carry frame rectangles of their own on a 512 square.
   for (const char* digits : {"012", "345", "678", "9"})

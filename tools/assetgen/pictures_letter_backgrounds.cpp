@@ -5,7 +5,9 @@
 #include <utility>
 #include <stdexcept>
 
+#include "layout/letter_b_layout.h"
 #include "layout/letter_frame_layout.h"
+#include "layout/letter_g_layout.h"
 #include "layout/letter_x_layout.h"
 #include "registry.h"
 
@@ -20,24 +22,26 @@ const Placed& picture(const char* path) {
   throw std::logic_error(std::string("no letter background ") + path);
 }
 
+// Letter b: the bike rides along the sandy path; cars drive on the road
+// behind it; the far scenery stands on the field's edge (letter_b_layout.h).
 void countryRoad(Pen& pen) {
-  pen.gradientRect(0, 0, 480, 200, rgb(0x4dabf7), rgb(0xd0ebff));
+  pen.gradientRect(0, 0, 480, 150, rgb(0x4dabf7), rgb(0xd0ebff));
   pen.outline = 2;
   // The scene's sun goes at kLetterBSun; clouds stay clear of it.
-  pen.cloud(210, 60, 54);
-  pen.cloud(430, 90, 40);
-  pen.hills(200, rgb(0x69db7c), rgb(0x96f2a4));
-  pen.fillRect(0, 230, 480, 90, rgb(0x51cf66));
-  pen.outline = 2.5;
-  pen.rect(-5, 246, 490, 40, rgb(0x868e96));
+  pen.cloud(210, 50, 54);
+  pen.cloud(440, 80, 40);
+  pen.cloud(70, 96, 34);
+  pen.blob({{-40, 150}, {60, 112}, {170, 126}, {300, 104}, {420, 120}, {520, 150}}, rgb(0x96f2a4));
   pen.outline = 0;
-  for (double x = 10; x < 480; x += 60) pen.fillRect(x, 264, 30, 4, kWhite);
+  pen.fillRect(0, kItemGroundY - 2, 480, 190, rgb(0x69db7c));
+  pen.outline = 2.5;
+  pen.rect(-5, kCarGroundY - 30, 490, 38, rgb(0x868e96));
+  pen.outline = 0;
+  for (double x = 10; x < 480; x += 60) pen.fillRect(x, kCarGroundY - 12, 30, 4, kWhite);
   pen.outline = 2;
-  pen.tree(400, 236, 90);
-  pen.tree(450, 238, 64, rgb(0x37b24d));
-  pen.house(260, 232, 60, 44, rgb(0xffe066), rgb(0xe8590c));
-  pen.outline = 1.2;
-  for (double x = 20; x < 480; x += 70) pen.flower(x, 305, 6, rgb(x > 200 ? 0xf783ac : 0xffd43b));
+  pen.rect(-5, kCarGroundY + 12, 490, 30, rgb(0xe9c46a));
+  pen.outline = 0;
+  for (double x = 6; x < 480; x += 23) pen.dot(x, kCarGroundY + 20 + std::fmod(x * 7, 14), 1.6, rgb(0xc99a3f));
 }
 
 void skyStrip(Pen& pen) {
@@ -55,11 +59,21 @@ void golfCourse(Pen& pen) {
   pen.hills(180, rgb(0x8ce99a), rgb(0xb2f2bb));
   pen.fillRect(0, 210, 480, 110, rgb(0x40c057));
   pen.outline = 2;
-  pen.ellipse(360, 250, 90, 26, rgb(0x69db7c));  // the green
-  pen.ellipse(150, 272, 50, 14, rgb(0xffe8a1));  // a bunker
   pen.tree(440, 210, 90);
   pen.tree(250, 200, 70, rgb(0x37b24d));
-  pen.tree(30, 212, 80);
+  pen.tree(140, 212, 80);
+  // The fairway steps down to the right where the ball's ground lies.
+  std::vector<Pt> fairway = {{-5, kGolfGround[0].y}};
+  for (const auto& g : kGolfGround) {
+    fairway.push_back({g.x, g.y});
+    fairway.push_back({g.x + g.w, g.y});
+  }
+  fairway.push_back({485, kGolfGround[4].y});
+  fairway.push_back({485, 325});
+  fairway.push_back({-5, 325});
+  pen.polygon(fairway, rgb(0x69db7c));
+  pen.ellipse(403, 268, 60, 14, rgb(0x8ce99a));  // the green round the hole
+  pen.ellipse(180, 290, 46, 12, rgb(0xffe8a1));  // a bunker
 }
 
 void halloween(Pen& pen) {
@@ -96,28 +110,6 @@ void halloween(Pen& pen) {
                  {x + 10, y + 6}, {x, y + 2}, {x - 10, y + 6}},
                 rgb(0x212529));
   }
-}
-
-void island(Pen& pen) {
-  pen.gradientRect(0, 0, 480, 170, rgb(0x4dabf7), rgb(0xd0f4ff));
-  pen.gradientRect(0, 170, 480, 150, rgb(0x1c7ed6), rgb(0x0b4f9c));
-  pen.outline = 2;
-  pen.cloud(320, 40, 60);
-  pen.outline = 0;
-  for (double y = 190; y < 320; y += 22)
-    for (double x = fmod(y * 3, 60); x < 480; x += 60) pen.arcStroke(x, y, 8, 200, 340, 1.6, rgb(0x74c0fc));
-  pen.outline = 2.5;
-  pen.ellipse(330, 214, 110, 30, rgb(0xffe066));
-  // Palm tree.
-  pen.polyline({{330, 212}, {326, 170}, {332, 130}}, 7, rgb(0x9a5b2e));
-  for (double a : {-160.0, -120.0, -60.0, -20.0, 30.0, 150.0}) {
-    double r = a * 3.14159 / 180;
-    pen.blob({{332, 130}, {332 + std::cos(r) * 24 - std::sin(r) * 6, 130 + std::sin(r) * 24 + std::cos(r) * 6},
-              {332 + std::cos(r) * 48, 130 + std::sin(r) * 48 + 8}, {332 + std::cos(r) * 24, 130 + std::sin(r) * 24}},
-             rgb(0x40c057));
-  }
-  pen.circle(326, 136, 5, rgb(0x8b5a2b));
-  pen.circle(336, 138, 5, rgb(0x8b5a2b));
 }
 
 // One landscape, four times of day.
@@ -238,7 +230,6 @@ void addLetterBackgrounds(Registry& r) {
   add("images/letters/d/sky.png", skyStrip);
   add("images/letters/g/background.jpg", golfCourse);
   add("images/letters/h/background.jpg", halloween);
-  add("images/letters/i/background.jpg", island);
   add("images/letters/n/night.jpg", [](Pen& p) {
     landscape(p, {rgb(0x0b1338), rgb(0x283b7a), rgb(0x1f5f3a), rgb(0x2b4a6f), rgb(0x1e4d2b), rgb(0xffd43b)}, true);
   });

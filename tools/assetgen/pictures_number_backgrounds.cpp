@@ -8,6 +8,7 @@
 
 #include "layout/number_frame_layout.h"
 #include "layout/number_apple_layout.h"
+#include "layout/number_robot_layout.h"
 #include "layout/number_rocket_layout.h"
 #include "registry.h"
 
@@ -117,19 +118,55 @@ void orchard(Pen& pen) {
   pen.grassTufts(0, 480, 300);
 }
 
+// A hand print, fingers up, thumb towards the middle of the pair.
+void handPrint(Pen& pen, const Area& a, bool right) {
+  Rgb ink = rgb(0x4dabf7);
+  double side = right ? -1 : 1;
+  pen.outline = 1.5;
+  pen.ellipse(a.cx, a.cy + 6, 11, 12, ink);
+  for (int f = 0; f < 4; ++f) {
+    double x = a.cx - 9 + f * 6;
+    pen.roundRect(x - 2.6, a.cy - 17 + std::abs(f - 1.5) * 2.5, 5.2, 16, 2.6, ink);
+  }
+  pen.ellipse(a.cx + side * 13, a.cy + 4, 3.2, 7, ink);
+  pen.outline = 0;
+  pen.ellipse(a.cx, a.cy + 6, 9, 10, ink);
+}
+
+// A foot print, toes up, the big toe towards the middle of the pair.
+void footPrint(Pen& pen, const Area& a, bool right) {
+  Rgb ink = rgb(0xff8787);
+  double side = right ? -1 : 1;
+  pen.outline = 1.5;
+  pen.ellipse(a.cx, a.cy + 4, 9, 15, ink);
+  for (int t = 0; t < 5; ++t) {
+    double x = a.cx + side * (7 - t * 3.6);
+    pen.circle(x, a.cy - 14 + t * 0.9, t == 0 ? 3.6 : 2.6 - t * 0.2, ink);
+  }
+}
+
+// The robot's workshop: a pale wall with a board of hand and foot prints at
+// the right, each print under its hotspot, and a tiled floor.
 void workshop(Pen& pen) {
   pen.fillAll(rgb(0xedf6f6));
   pen.fillRect(0, 240, 480, 80, rgb(0xc5d6d9));
   pen.outline = 2;
   pen.rect(-5, 236, 490, 6, kWhite);
-  // Gears on the wall.
-  for (auto [x, y, r, c] : {std::tuple{380.0, 70.0, 28.0, rgb(0xffa94d)}, {420.0, 120.0, 18.0, rgb(0x74c0fc)},
-                            {300.0, 60.0, 14.0, rgb(0x8ce99a)}}) {
+  pen.outline = 0;
+  for (double x = 40; x < 480; x += 80) pen.ellipse(x, 290, 10, 5, rgb(0xb0c4c7));
+  // Gears on the wall, clear of the robot and the prints.
+  pen.outline = 2;
+  for (auto [x, y, r, c] : {std::tuple{300.0, 34.0, 16.0, rgb(0xffa94d)}, {330.0, 52.0, 10.0, rgb(0x74c0fc)}}) {
     pen.star(x, y, r * 1.18, r * 0.92, 10, c);
     pen.circle(x, y, r * 0.35, kWhite);
   }
-  pen.outline = 0;
-  for (double x = 40; x < 480; x += 80) pen.ellipse(x, 280, 10, 5, rgb(0xb0c4c7));
+  // The boards the prints are on.
+  pen.roundRect(368, 92, 106, 62, 6, rgb(0xfff9db));
+  pen.roundRect(368, 222, 106, 62, 6, rgb(0xfff9db));
+  handPrint(pen, kHandPrintLeft, false);
+  handPrint(pen, kHandPrintRight, true);
+  footPrint(pen, kFootPrintLeft, false);
+  footPrint(pen, kFootPrintRight, true);
 }
 
 void runningTrack(Pen& pen) {

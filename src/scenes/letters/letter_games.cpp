@@ -35,7 +35,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
   switch (letter) {
     case 'a': return makeAircraftGame();
 
-    // case 'b': return makeBicycleGame();
+    case 'b': return makeBicycleGame();
 
     case 'c': return makeCrayonGame();
 
@@ -45,13 +45,13 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'f': return makeFireworksGame();
 
-    // case 'g': return makeGolfGame();
+    case 'g': return makeGolfGame();
 
     case 'h': return makeHalloweenGame();
 
-    // case 'i': return makeIslandGame();
+    case 'i': return makeIslandGame();
 
-    // case 'j': return makeJugglingGame();
+    case 'j': return makeJugglingGame();
 
     case 'k': return makeKaleidoscopeGame();
 
@@ -61,7 +61,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'n': return makeNightGame();
 
-    // case 'o': return makeOpenGame();
+    case 'o': return makeOpenGame();
 
     case 'p': return makePenguinsGame();
 
@@ -69,7 +69,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'r': return makeRedShapeGame();
 
-    // case 's': return makeSuperheroGame();
+    case 's': return makeSuperheroGame();
 
     // case 't': return makeTrainGame();
 

@@ -21,7 +21,7 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
 
     case '1': return makeAppleGame();
 
-    // case '2': return makeRobotGame();
+    case '2': return makeRobotGame();
 
     // case '3': return makeRaceGame();
 

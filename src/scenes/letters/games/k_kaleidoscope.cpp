@@ -3,7 +3,6 @@
 // the shapes and shifts their green; the blue button changes the shape.
 #include <algorithm>
 #include <array>
-#include <random>
 
 #include "layout/letter_k_layout.h"
 #include "scenes/letters/letter_frame.h"
@@ -41,11 +40,6 @@ constexpr Range kGreenRanges[4] = {{0, 0.5}, {0, 0.5}, {0.5, 1}, {0.4, 0.8}};
 constexpr const char* kShapeButton = "images/generic/blueBtn.png";
 constexpr double kShapeButtonX = 478, kShapeButtonY = 318;
 
-std::mt19937& dice() {
-  static std::mt19937 d{std::random_device{}()};
-  return d;
-}
-
 int nextShape(int shape) { return shape % 6 + 1; }
 
 Color toColor(const Tint& t) {
@@ -82,7 +76,7 @@ class KaleidoscopeGame : public LetterGame {
 
 void KaleidoscopeGame::build(LetterFrame& frame) {
   frame_ = &frame;
-  shape_ = std::uniform_int_distribution<int>(1, 6)(dice());
+  shape_ = frame.engine().dice().between(1, 6);
   buildWheels();
   spin_ = frame.scope().onFrame([this] { spin(); });
 

@@ -1,7 +1,6 @@
 // Letter l: a light switch on the wall of a dark room. Switching it on
 // lights one of five rooms, never the same twice in a row; while the light
 // is on the cat in it miaows every few seconds.
-#include <random>
 
 #include "layout/letter_l_layout.h"
 #include "scenes/letters/letter_frame.h"
@@ -13,11 +12,6 @@ constexpr int kRooms = 5;
 constexpr double kCatPeriodMs = 4000;
 constexpr const char* kSwitchSound = "audio/letters/letterL/lightswitch.mp3";
 constexpr const char* kMiaow = "audio/numbers/1/catmiow.mp3";
-
-std::mt19937& dice() {
-  static std::mt19937 d{std::random_device{}()};
-  return d;
-}
 
 class LightGame : public LetterGame {
  public:
@@ -66,7 +60,7 @@ bool LightGame::onSwitch(const TouchEvent& e) {
 }
 
 void LightGame::lightUp() {
-  int n = std::uniform_int_distribution<int>(1, kRooms)(dice());
+  int n = frame_->engine().dice().between(1, kRooms);
   if (n == lastRoom_) n = n % kRooms + 1;
   room_ = frame_->stage().newImage(rooms_, layout::kLitRooms[n - 1], 480, 320, 240, 160);
   room_->name = "room " + std::to_string(n);

@@ -1,6 +1,6 @@
 // Letter m: a gentleman under a hat whose face and moustache change at a
 // touch, each never to the same one twice in a row.
-#include <random>
+#include "platform/dice.h"
 #include <vector>
 
 #include "layout/letter_m_layout.h"
@@ -21,16 +21,9 @@ constexpr int kOffCentreFace = 13;
 constexpr double kOffCentreFaceX = 230.4;
 constexpr Vec2 kMoustacheTop{247.2, 182.4};
 
-std::mt19937& dice() {
-  static std::mt19937 d{std::random_device{}()};
-  return d;
-}
-
-int drawFrame(int first, int last) { return std::uniform_int_distribution<int>(first, last)(dice()); }
-
 // A new draw that equals the frame shown takes the next one, wrapping.
-int changedFrame(int shown, int first, int last) {
-  int f = drawFrame(first, last);
+int changedFrame(Dice& dice, int shown, int first, int last) {
+  int f = dice.between(first, last);
   if (f == shown) f = f == last ? first : f + 1;
   return f;
 }
@@ -62,8 +55,8 @@ void MoustacheGame::build(LetterFrame& frame) {
   auto base = frame.stage().newImageFromSheet(layer_, sheet_, 1, hat.w, hat.h);
   base->setPosition(kHatCentre.x, kHatCentre.y);
   base->name = "hat";
-  showFace(drawFrame(kFirstFace, kLastFace));
-  showMoustache(drawFrame(kFirstMoustache, kLastMoustache));
+  showFace(frame.engine().dice().between(kFirstFace, kLastFace));
+  showMoustache(frame.engine().dice().between(kFirstMoustache, kLastMoustache));
 }
 
 Ref<Image> MoustacheGame::piece(int f, double w, double h) {
@@ -81,7 +74,7 @@ void MoustacheGame::showFace(int f) {
   face_->name = "face";
   faceFrame_ = f;
   face_->onTouch([this](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Ended) showFace(changedFrame(faceFrame_, kFirstFace, kLastFace));
+    if (e.phase == TouchPhase::Ended) showFace(changedFrame(frame_->engine().dice(), faceFrame_, kFirstFace, kLastFace));
     return true;
   });
   // The moustache always lies over the face.
@@ -97,7 +90,7 @@ void MoustacheGame::showMoustache(int f) {
   moustacheFrame_ = f;
   moustache_->onTouch([this](const TouchEvent& e) {
     if (e.phase == TouchPhase::Ended)
-      showMoustache(changedFrame(moustacheFrame_, kFirstMoustache, kLastMoustache));
+      showMoustache(changedFrame(frame_->engine().dice(), moustacheFrame_, kFirstMoustache, kLastMoustache));
     return true;
   });
 }

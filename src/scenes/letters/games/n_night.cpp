@@ -2,7 +2,6 @@
 // screen. The moon goes where the finger points and the sun stands
 // opposite; the four pictures of the day blend into one another.
 #include <cmath>
-#include <random>
 
 #include "scenes/letters/letter_frame.h"
 
@@ -22,11 +21,6 @@ constexpr double kSunSize = 40;
 constexpr int kMoonStart = 1, kSunStart = 182;
 constexpr const char* kBirds[2] = {"audio/picture/bird2.mp3", "audio/picture/bird4.mp3"};
 constexpr double kPi = 3.14159;
-
-std::mt19937& dice() {
-  static std::mt19937 d{std::random_device{}()};
-  return d;
-}
 
 // Degrees clockwise from straight up, 0 up to but not including 360.
 double bearing(Vec2 p) {
@@ -98,7 +92,7 @@ void NightGame::apply(double theta) {
   placeOnOrbit(moon_, i);
   placeOnOrbit(sun_, j);
   if (theta == 180) {
-    int pick = std::uniform_int_distribution<int>(0, 1)(dice());
+    int pick = frame_->engine().dice().between(0, 1);
     frame_->scope().play(birds_[pick]);
   }
 }
