@@ -45,13 +45,13 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'f': return makeFireworksGame();
 
-    // case 'g': return makeGolfGame();
+    case 'g': return makeGolfGame();
 
     case 'h': return makeHalloweenGame();
 
-    // case 'i': return makeIslandGame();
+    case 'i': return makeIslandGame();
 
-    // case 'j': return makeJugglingGame();
+    case 'j': return makeJugglingGame();
 
     case 'k': return makeKaleidoscopeGame();
 
