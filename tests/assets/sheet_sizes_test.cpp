@@ -71,6 +71,13 @@ std::vector<SheetCase> expectedSheets() {
       {"images/letters/p/penguinAnim.png", 100, 160, 5, 1},
       {"images/letters/q/numbers.png", 20, 30, 11, 1},
       {"images/letters/r/shapes.png", 90, 75, 4, 3},
+      // Dress-up sheets: the grid leaves a margin on the 512 squares.
+      {"images/letters/s/boysBody.png", 512, 512, 1, 1},
+      {"images/letters/s/girlsBody.png", 512, 512, 1, 1},
+      {"images/letters/s/boy1.png", 150, 120, 4, 5},
+      {"images/letters/s/girls.png", 175, 200, 4, 2},
+      {"images/letters/s/eyes.png", 62, 32, 5, 1},
+      {"images/letters/s/mouths.png", 40, 15, 7, 1},
   };
   // Glyph sheets carry frame rectangles of their own on a 512 square.
   for (const char* digits : {"012", "345", "678", "9"})

@@ -7,6 +7,7 @@
 
 #include "layout/letter_b_layout.h"
 #include "layout/letter_frame_layout.h"
+#include "layout/letter_g_layout.h"
 #include "layout/letter_x_layout.h"
 #include "registry.h"
 
@@ -58,11 +59,21 @@ void golfCourse(Pen& pen) {
   pen.hills(180, rgb(0x8ce99a), rgb(0xb2f2bb));
   pen.fillRect(0, 210, 480, 110, rgb(0x40c057));
   pen.outline = 2;
-  pen.ellipse(360, 250, 90, 26, rgb(0x69db7c));  // the green
-  pen.ellipse(150, 272, 50, 14, rgb(0xffe8a1));  // a bunker
   pen.tree(440, 210, 90);
   pen.tree(250, 200, 70, rgb(0x37b24d));
-  pen.tree(30, 212, 80);
+  pen.tree(140, 212, 80);
+  // The fairway steps down to the right where the ball's ground lies.
+  std::vector<Pt> fairway = {{-5, kGolfGround[0].y}};
+  for (const auto& g : kGolfGround) {
+    fairway.push_back({g.x, g.y});
+    fairway.push_back({g.x + g.w, g.y});
+  }
+  fairway.push_back({485, kGolfGround[4].y});
+  fairway.push_back({485, 325});
+  fairway.push_back({-5, 325});
+  pen.polygon(fairway, rgb(0x69db7c));
+  pen.ellipse(403, 268, 60, 14, rgb(0x8ce99a));  // the green round the hole
+  pen.ellipse(180, 290, 46, 12, rgb(0xffe8a1));  // a bunker
 }
 
 void halloween(Pen& pen) {
@@ -99,28 +110,6 @@ void halloween(Pen& pen) {
                  {x + 10, y + 6}, {x, y + 2}, {x - 10, y + 6}},
                 rgb(0x212529));
   }
-}
-
-void island(Pen& pen) {
-  pen.gradientRect(0, 0, 480, 170, rgb(0x4dabf7), rgb(0xd0f4ff));
-  pen.gradientRect(0, 170, 480, 150, rgb(0x1c7ed6), rgb(0x0b4f9c));
-  pen.outline = 2;
-  pen.cloud(320, 40, 60);
-  pen.outline = 0;
-  for (double y = 190; y < 320; y += 22)
-    for (double x = fmod(y * 3, 60); x < 480; x += 60) pen.arcStroke(x, y, 8, 200, 340, 1.6, rgb(0x74c0fc));
-  pen.outline = 2.5;
-  pen.ellipse(330, 214, 110, 30, rgb(0xffe066));
-  // Palm tree.
-  pen.polyline({{330, 212}, {326, 170}, {332, 130}}, 7, rgb(0x9a5b2e));
-  for (double a : {-160.0, -120.0, -60.0, -20.0, 30.0, 150.0}) {
-    double r = a * 3.14159 / 180;
-    pen.blob({{332, 130}, {332 + std::cos(r) * 24 - std::sin(r) * 6, 130 + std::sin(r) * 24 + std::cos(r) * 6},
-              {332 + std::cos(r) * 48, 130 + std::sin(r) * 48 + 8}, {332 + std::cos(r) * 24, 130 + std::sin(r) * 24}},
-             rgb(0x40c057));
-  }
-  pen.circle(326, 136, 5, rgb(0x8b5a2b));
-  pen.circle(336, 138, 5, rgb(0x8b5a2b));
 }
 
 // One landscape, four times of day.
@@ -241,7 +230,6 @@ void addLetterBackgrounds(Registry& r) {
   add("images/letters/d/sky.png", skyStrip);
   add("images/letters/g/background.jpg", golfCourse);
   add("images/letters/h/background.jpg", halloween);
-  add("images/letters/i/background.jpg", island);
   add("images/letters/n/night.jpg", [](Pen& p) {
     landscape(p, {rgb(0x0b1338), rgb(0x283b7a), rgb(0x1f5f3a), rgb(0x2b4a6f), rgb(0x1e4d2b), rgb(0xffd43b)}, true);
   });

@@ -45,13 +45,13 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'f': return makeFireworksGame();
 
-    // case 'g': return makeGolfGame();
+    case 'g': return makeGolfGame();
 
     case 'h': return makeHalloweenGame();
 
-    // case 'i': return makeIslandGame();
+    case 'i': return makeIslandGame();
 
-    // case 'j': return makeJugglingGame();
+    case 'j': return makeJugglingGame();
 
     case 'k': return makeKaleidoscopeGame();
 
@@ -69,7 +69,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'r': return makeRedShapeGame();
 
-    // case 's': return makeSuperheroGame();
+    case 's': return makeSuperheroGame();
 
     // case 't': return makeTrainGame();
 
