@@ -68,7 +68,8 @@ Ref<Group> NumberFrame::create(Scope& scope) {
   if (row_.idleStart == IdleStart::AtBuild) restartIdlePrompt();
   buildButtons();
   if (game_) game_->build(*this);
-  // Nothing of a game may cover the way on.
+  // Nothing of a game may cover the ways out.
+  if (back_) back_->toFront();
   if (next_) next_->toFront();
   if (nextLabel_) nextLabel_->toFront();
   return root_;
@@ -105,7 +106,7 @@ void NumberFrame::buildGlyph() {
 
 void NumberFrame::buildButtons() {
   double bx = state().buttonXScale, by = state().buttonYScale;
-  newBackButton(group_, [this] { leaveTo("scenes.numbersMain"); });
+  back_ = newBackButton(group_, [this] { leaveTo("scenes.numbersMain"); });
 
   double x = 480 - 18 * bx, y = 18 * by;
   auto next = next_ = newButton(group_, kNextButton, Anchor::center(), x, y);
@@ -177,12 +178,16 @@ SoundId NumberFrame::narration(const std::string& name) {
 
 int NumberFrame::playNarration(const std::string& name) { return scope().play(narration(name)); }
 
-int NumberFrame::playNumber(int n) {
-  auto it = numbers_.find(n);
-  if (it == numbers_.end())
-    it = numbers_.emplace(n, scope().loadSound("audio/numbers/" + state().soundSuffix + std::to_string(n) + "-number.mp3")).first;
-  return scope().play(it->second);
+SoundId NumberFrame::number(int n) {
+  std::string key = "#" + std::to_string(n);
+  auto it = narration_.find(key);
+  if (it != narration_.end()) return it->second;
+  SoundId s = scope().loadSound("audio/numbers/" + state().soundSuffix + std::to_string(n) + "-number.mp3");
+  narration_[key] = s;
+  return s;
 }
+
+int NumberFrame::playNumber(int n) { return scope().play(number(n)); }
 
 // One point per frame; the frame after the last point the marker goes.
 void NumberFrame::walkStep() {
@@ -232,8 +237,6 @@ void NumberFrame::clean() {
   scope().disposeSound(ambient_);
   for (auto& [name, sound] : narration_) scope().disposeSound(sound);
   narration_.clear();
-  for (auto& [n, sound] : numbers_) scope().disposeSound(sound);
-  numbers_.clear();
   if (group_) group_->removeSelf();
   if (root_) root_->removeSelf();
 }
