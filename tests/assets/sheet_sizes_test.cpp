@@ -59,6 +59,8 @@ std::vector<SheetCase> expectedSheets() {
       {"images/numbers/3/camelAnim.png", 100, 113, 3, 2},
       {"images/numbers/3/lightsAnim.png", 40, 144, 3, 1},
       {"images/numbers/3/starsAnim.png", 32, 30, 1, 3},
+      {"images/numbers/5/leftHandAnim.png", 125, 125, 6, 1},
+      {"images/numbers/5/rightHandAnim.png", 115, 85, 6, 1},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/b/bits.png", 512, 512, 1, 1},

@@ -27,7 +27,7 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
 
     // case '4': return makeBalloonsGame();
 
-    // case '5': return makeFingersGame();
+    case '5': return makeFingersGame();
 
     // case '6': return makeStickersGame();
 
