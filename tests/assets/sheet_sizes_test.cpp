@@ -61,6 +61,9 @@ std::vector<SheetCase> expectedSheets() {
       {"images/numbers/3/starsAnim.png", 32, 30, 1, 3},
       {"images/numbers/5/leftHandAnim.png", 125, 125, 6, 1},
       {"images/numbers/5/rightHandAnim.png", 115, 85, 6, 1},
+      {"images/numbers/6/stickers.png", 40, 40, 5, 5},
+      {"images/numbers/6/pins.png", 19, 30, 6, 1},
+      {"images/numbers/6/clips.png", 30, 70, 6, 1},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/b/bits.png", 512, 512, 1, 1},
