@@ -63,6 +63,9 @@ std::vector<SheetCase> expectedSheets() {
       {"images/letters/y/boats2.png", 450, 140, 1, 2},
       {"images/letters/z/zebras.png", 512, 512, 1, 1},
       {"images/letters/e/kids.png", 60, 81, 8, 1},
+      // Rooms: the balloons in two rows of five (69 high each), the walking spider.
+      {"images/picture/balloons.png", 54, 69, 5, 2},
+      {"images/spider/spiderAnim.png", 60, 100, 4, 1},
       {"images/letters/p/penguinAnim.png", 100, 160, 5, 1},
       {"images/letters/q/numbers.png", 20, 30, 11, 1},
       {"images/letters/r/shapes.png", 90, 75, 4, 3},
