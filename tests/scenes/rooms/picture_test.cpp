@@ -13,7 +13,15 @@ namespace L = layout;
 
 struct PictureScene {
   Harness h;
-  PictureScene() { h.gotoScene("scenes.picture"); }
+  PictureScene() {
+    h.engine().dice().seed(5);
+    h.gotoScene("scenes.picture");
+  }
+  // Whether nothing covers the middle of a balloon.
+  bool uncovered(const Ref<DisplayObject>& b) {
+    auto hits = h.engine().stage().hitTest(centreOf(b));
+    return !hits.empty() && hits.front() == b;
+  }
   Ref<Group> layer() const { return h.find("balloons").as<Group>(); }
   int balloons() const { return countNamed(layer(), "balloon"); }
   int strings() const { return countNamed(layer(), "string"); }
@@ -79,7 +87,7 @@ TEST(PictureRoom, ARisingBalloonTakesItsStringAlongAndCanStillBePopped) {
   for (int i = 0; i < 900 && !rising; ++i) {
     s.h.frames(1);
     for (const auto& b : s.balloonRefs())
-      if (b->y < startY[b.get()] - 30) rising = b;
+      if (b->y < startY[b.get()] - 30 && s.uncovered(b)) rising = b;
   }
   ASSERT_TRUE(rising);
   auto str = s.stringOf(rising);
