@@ -98,6 +98,8 @@ class RecordingMixer : public Mixer {
   void clearLog() { log_.clear(); }
   int reserved() const { return reserved_; }
   std::size_t loadedSounds() const { return sounds_.size(); }
+  // What the sounds would take decoded (22050 Hz, 16-bit stereo).
+  std::size_t soundBytes() const override;
 
  private:
   struct Sound {
