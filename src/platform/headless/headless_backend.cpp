@@ -186,20 +186,25 @@ SoundId RecordingMixer::load(const std::string& path) {
     std::error_code ec;
     fs::path file = assetDir_ / path;
     if (!fs::is_regular_file(file, ec)) {
-      console_.line("missing sound: " + path);
-      if (missing_) missing_->push_back(path);
+      reportMissing(path, "missing sound: ");
       return 0;
     }
     length = readMp3LengthMs(file);
     if (length <= 0) {
-      console_.line("unreadable sound: " + path);
-      if (missing_) missing_->push_back(path);
+      reportMissing(path, "unreadable sound: ");
       return 0;
     }
   }
   SoundId id = nextId_++;
   sounds_[id] = {path, length};
   return id;
+}
+
+// A scene loads its sounds on every visit; a missing one is told once.
+void RecordingMixer::reportMissing(const std::string& path, const std::string& what) {
+  if (!reported_.insert(path).second) return;
+  console_.line(what + path);
+  if (missing_) missing_->push_back(path);
 }
 
 void RecordingMixer::dispose(SoundId sound) {

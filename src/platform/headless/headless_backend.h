@@ -4,6 +4,7 @@
 // scripted alert answers and local time, and a temporary documents folder.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,11 +116,13 @@ class RecordingMixer : public Mixer {
     double volume = 1;
   };
   void finish(int channel, bool completed);
+  void reportMissing(const std::string& path, const std::string& what);
   std::filesystem::path assetDir_;
   Console& console_;
   std::vector<std::string>* missing_;
   std::map<SoundId, Sound> sounds_;
   std::map<std::string, double> lengthOverride_;
+  std::set<std::string> reported_;
   Channel channels_[kChannels + 1];
   std::vector<std::pair<SoundDone, std::pair<int, bool>>> pendingDone_;
   std::vector<MixerRecord> log_;

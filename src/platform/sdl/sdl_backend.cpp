@@ -401,7 +401,7 @@ class SdlMixer : public Mixer {
   SoundId load(const std::string& path) override {
     Mix_Chunk* chunk = Mix_LoadWAV((root_ / path).c_str());
     if (!chunk) {
-      console_.line("missing or broken sound: " + path + " (" + Mix_GetError() + ")");
+      console_.once("sound:" + path, "missing or broken sound: " + path + " (" + Mix_GetError() + ")");
       return 0;
     }
     SoundId id = nextId_++;
