@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "layout/bubbles_layout.h"
 #include "layout/classroom_layout.h"
 #include "layout/crayon_bar_layout.h"
+#include "layout/letter_d_layout.h"
 
 namespace {
 
@@ -45,6 +47,32 @@ std::vector<SheetCase> expectedSheets() {
       {"images/classroom/exploAnim.png", 84, 82, 3, 1},
       // 24 crayons, 13 units each, under the crayon bar's tap areas.
       {"images/generic/crayons.png", 13, 71, 24, 1},
+      // Letter d: the dolphin (7 frames, two to a row), the fish; the sea's bubbles.
+      {"images/letters/d/dolphinAnim.png", 185, 80, 2, 4},
+      {"images/letters/d/fish.png", 60, 17, 1, 3},
+      {"images/numbers/7/bubbles.png", 30, 55, 6, 1},
+      {"images/numbers/0/rocketAnim.png", 107, 252, 5, 1},
+      {"images/numbers/1/appleAnim.png", 160, 192, 4, 1},
+      {"images/numbers/2/robotAnim.png", 150, 150, 5, 4},
+      // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
+      {"images/letters/v/flower.png", 512, 512, 1, 1},
+      {"images/letters/b/bits.png", 512, 512, 1, 1},
+      {"images/letters/b/bikeAnim.png", 100, 143, 4, 2},
+      {"images/letters/w/kids.png", 512, 512, 1, 1},
+      {"images/letters/y/boats.png", 170, 176, 3, 1},
+      {"images/letters/y/boats2.png", 450, 140, 1, 2},
+      {"images/letters/z/zebras.png", 512, 512, 1, 1},
+      {"images/letters/e/kids.png", 60, 81, 8, 1},
+      {"images/letters/p/penguinAnim.png", 100, 160, 5, 1},
+      {"images/letters/q/numbers.png", 20, 30, 11, 1},
+      {"images/letters/r/shapes.png", 90, 75, 4, 3},
+      // Dress-up sheets: the grid leaves a margin on the 512 squares.
+      {"images/letters/s/boysBody.png", 512, 512, 1, 1},
+      {"images/letters/s/girlsBody.png", 512, 512, 1, 1},
+      {"images/letters/s/boy1.png", 150, 120, 4, 5},
+      {"images/letters/s/girls.png", 175, 200, 4, 2},
+      {"images/letters/s/eyes.png", 62, 32, 5, 1},
+      {"images/letters/s/mouths.png", 40, 15, 7, 1},
   };
   // Glyph sheets carry frame rectangles of their own on a 512 square.
   for (const char* digits : {"012", "345", "678", "9"})
@@ -76,10 +104,11 @@ TEST(SheetSizes, EverySheetMatchesItsFramesAtEachResolution) {
 // The layout tables the scenes cut their sprites with say the same as above.
 TEST(SheetSizes, LayoutTablesAgreeWithTheSheetFigures) {
   using namespace cb::layout;
-  const Sheet sheets[] = {kSpiderSheet, kRobotSheet, kHelicopterSheet, kExplosionSheet};
-  const int widths[] = {408, 360, 180, 252};
-  const int heights[] = {95, 72, 56, 82};
-  for (int i = 0; i < 4; ++i) {
+  const Sheet sheets[] = {kSpiderSheet,  kRobotSheet,       kHelicopterSheet, kExplosionSheet,
+                          kDolphinSheet, kDolphinFishSheet, kBubblesSheet};
+  const int widths[] = {408, 360, 180, 252, 370, 60, 180};
+  const int heights[] = {95, 72, 56, 82, 320, 51, 55};
+  for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(sheets[i].width(), widths[i]) << sheets[i].path;
     EXPECT_EQ(sheets[i].height(), heights[i]) << sheets[i].path;
   }

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "layout/number_frame_layout.h"
+#include "layout/number_apple_layout.h"
+#include "layout/number_robot_layout.h"
+#include "layout/number_rocket_layout.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -14,25 +17,39 @@ namespace {
 
 using namespace cb::layout;
 
+// Deep space: the Earth with the launch pad at the top right, under the
+// rocket, and the moon's grey ground at the bottom, where it lands.
 void space(Pen& pen) {
   pen.gradientRect(0, 0, 480, 320, rgb(0x0b1338), rgb(0x3b2a80));
   pen.outline = 0;
   for (int i = 0; i < 60; ++i)
     pen.star(std::fmod(i * 131.0 + 40, 480), std::fmod(i * 71.0, 250), 1.5 + (i % 3), 0.7 + (i % 3) * 0.4, 4, rgb(0xfff3bf));
-  pen.outline = 2.5;
-  pen.circle(390, 70, 30, rgb(0xff922b));
+  // A ringed planet far away.
   pen.outline = 2;
-  pen.ellipse(390, 70, 48, 9, rgb(0xffd8a8));
+  pen.circle(330, 150, 12, rgb(0xff922b));
+  pen.ellipse(330, 150, 20, 4, rgb(0xffd8a8));
   pen.outline = 0;
-  pen.wedge(390, 70, 30, 180, 360, rgb(0xff922b));
+  pen.wedge(330, 150, 12, 180, 360, rgb(0xff922b));
+  // The Earth, with seas and land, and the pad on its top.
   pen.outline = 2.5;
-  pen.circle(250, 120, 12, rgb(0x74c0fc));
-  // Moon ground.
-  pen.blob({{-30, 270}, {100, 250}, {260, 262}, {400, 246}, {520, 260}, {520, 340}, {-30, 340}}, rgb(0xced4da));
+  pen.circle(kRocketPadX, 112, 32, rgb(0x339af0));
+  pen.outline = 0;
+  pen.blob({{kRocketPadX - 22, 100}, {kRocketPadX - 6, 92}, {kRocketPadX + 4, 108}, {kRocketPadX - 12, 124}}, rgb(0x51cf66));
+  pen.blob({{kRocketPadX + 10, 118}, {kRocketPadX + 26, 112}, {kRocketPadX + 22, 132}, {kRocketPadX + 8, 136}}, rgb(0x51cf66));
   pen.outline = 2;
-  pen.ellipse(120, 285, 26, 7, rgb(0xadb5bd));
-  pen.ellipse(340, 295, 34, 8, rgb(0xadb5bd));
-  pen.ellipse(440, 274, 14, 4, rgb(0xadb5bd));
+  pen.rect(kRocketPadX - 16, 78, 32, 4, rgb(0xadb5bd));
+  pen.line(kRocketPadX - 12, 82, kRocketPadX - 12, 84, 2, rgb(0x868e96));
+  pen.line(kRocketPadX + 12, 82, kRocketPadX + 12, 84, 2, rgb(0x868e96));
+  // The moon's ground: a hill at the left for the spaceman and the flag,
+  // flat under the rocket's landing place.
+  pen.outline = 2.5;
+  pen.blob({{-40, 200}, {60, 196}, {160, 216}, {kMoonLandingX, 240}, {380, 246}, {520, 240}, {520, 340}, {-40, 340}},
+           rgb(0xced4da));
+  pen.outline = 2;
+  pen.ellipse(110, 262, 26, 7, rgb(0xadb5bd));
+  pen.ellipse(360, 290, 34, 8, rgb(0xadb5bd));
+  pen.ellipse(440, 270, 14, 4, rgb(0xadb5bd));
+  pen.ellipse(220, 300, 18, 5, rgb(0xadb5bd));
 }
 
 // A simple standing horse, facing left.
@@ -48,36 +65,108 @@ void horse(Pen& pen, double x, double groundY, double s, Rgb coat) {
   pen.dot(x - s * 0.6, groundY - s * 0.95, s * 0.025, kInk);
 }
 
+// A small songbird sitting on a post, facing left, its beak open to sing.
+void perchedBird(Pen& pen, double cx, double cy, Rgb body) {
+  pen.outline = 1.8;
+  pen.polygon({{cx + 8, cy + 2}, {cx + 20, cy - 4}, {cx + 18, cy + 6}}, darker(body, 0.2));
+  pen.line(cx - 3, cy + 8, cx - 4, cy + 12, 1.5, rgb(0xf08c00));
+  pen.line(cx + 3, cy + 8, cx + 3, cy + 12, 1.5, rgb(0xf08c00));
+  pen.ellipse(cx + 1, cy + 1, 12, 9, body);
+  pen.circle(cx - 8, cy - 7, 7, body);
+  pen.polygon({{cx - 14, cy - 9}, {cx - 21, cy - 8}, {cx - 14, cy - 6}}, rgb(0xffa94d));
+  pen.polygon({{cx - 14, cy - 5}, {cx - 20, cy - 3}, {cx - 14, cy - 4}}, rgb(0xffa94d));
+  pen.ellipse(cx + 3, cy, 7, 4.5, darker(body, 0.2));
+  pen.outline = 0;
+  pen.dot(cx - 9, cy - 8.5, 1.6, kInk);
+  pen.ellipse(cx - 2, cy + 5, 5, 3, lighter(body, 0.5));
+  // Two notes: it sings.
+  pen.outline = 0;
+  pen.dot(cx - 24, cy - 16, 2, kInk);
+  pen.stroke({{cx - 22.2, cy - 16}, {cx - 22.2, cy - 24}, {cx - 19, cy - 22}}, 1, kInk);
+}
+
+// The orchard: the apple tree at the left with the small apple's place in
+// its leaves, a far hill with the horse at the top right, the cat on a
+// haystack and the bird on a fence post at the right, each under its
+// hotspot. The middle stays open for the big apple.
 void orchard(Pen& pen) {
   pen.gradientRect(0, 0, 480, 200, rgb(0x74c0fc), rgb(0xe7f5ff));
   pen.outline = 2;
   pen.cloud(300, 40, 54);
   pen.hills(200, rgb(0x69db7c), rgb(0x96f2a4));
+  const Area& horseSpot = kOrchardHorse;
+  double hillTop = horseSpot.cy + 16;
+  pen.blob({{330, 210}, {400, 120}, {horseSpot.cx - 10, hillTop}, {520, hillTop - 6}, {520, 210}}, rgb(0x8ce99a));
   pen.fillRect(0, 226, 480, 94, rgb(0x51cf66));
-  pen.fruitTree(190, 250, 170, rgb(0xfa5252));
-  pen.fruitTree(330, 240, 150, rgb(0xfa5252));
-  pen.fruitTree(440, 250, 130, rgb(0xfa5252));
-  horse(pen, 80, 296, 70, rgb(0xc68a52));
-  pen.cat(270, 282, 26, rgb(0x868e96));
-  pen.bird(370, 128, 20, rgb(0x339af0), 0.5);
+  pen.fruitTree(kAppleTreeX, kAppleTreeGround, kAppleTreeHeight, rgb(0xfa5252));
+  horse(pen, horseSpot.cx + 1, hillTop, 34, rgb(0xc68a52));
+  // The fence, with a post under the bird.
+  const Area& birdSpot = kOrchardBird;
+  double postTop = birdSpot.cy + 11;
   pen.outline = 2;
-  for (double x = 0; x < 480; x += 40) pen.rect(x + 2, 218, 5, 24, rgb(0xfff4e6));
-  pen.rect(-5, 224, 490, 4, rgb(0xfff4e6));
+  for (double x = birdSpot.cx - 80; x < 480; x += 40) pen.rect(x - 3, postTop, 6, 262 - postTop, rgb(0xfff4e6));
+  pen.rect(birdSpot.cx - 90, postTop + 10, 200, 4, rgb(0xfff4e6));
+  pen.rect(birdSpot.cx - 90, postTop + 22, 200, 4, rgb(0xfff4e6));
+  perchedBird(pen, birdSpot.cx, birdSpot.cy, rgb(0x339af0));
+  pen.outline = 2;
+  // The haystack under the cat.
+  const Area& catSpot = kOrchardCat;
+  pen.blob({{catSpot.cx - 30, 262}, {catSpot.cx - 26, catSpot.cy + 20}, {catSpot.cx, catSpot.cy + 14},
+            {catSpot.cx + 26, catSpot.cy + 20}, {catSpot.cx + 30, 262}},
+           rgb(0xffd43b));
+  pen.cat(catSpot.cx, catSpot.cy - 8, 28, rgb(0x868e96));
+  pen.grassTufts(0, 480, 300);
 }
 
+// A hand print, fingers up, thumb towards the middle of the pair.
+void handPrint(Pen& pen, const Area& a, bool right) {
+  Rgb ink = rgb(0x4dabf7);
+  double side = right ? -1 : 1;
+  pen.outline = 1.5;
+  pen.ellipse(a.cx, a.cy + 6, 11, 12, ink);
+  for (int f = 0; f < 4; ++f) {
+    double x = a.cx - 9 + f * 6;
+    pen.roundRect(x - 2.6, a.cy - 17 + std::abs(f - 1.5) * 2.5, 5.2, 16, 2.6, ink);
+  }
+  pen.ellipse(a.cx + side * 13, a.cy + 4, 3.2, 7, ink);
+  pen.outline = 0;
+  pen.ellipse(a.cx, a.cy + 6, 9, 10, ink);
+}
+
+// A foot print, toes up, the big toe towards the middle of the pair.
+void footPrint(Pen& pen, const Area& a, bool right) {
+  Rgb ink = rgb(0xff8787);
+  double side = right ? -1 : 1;
+  pen.outline = 1.5;
+  pen.ellipse(a.cx, a.cy + 4, 9, 15, ink);
+  for (int t = 0; t < 5; ++t) {
+    double x = a.cx + side * (7 - t * 3.6);
+    pen.circle(x, a.cy - 14 + t * 0.9, t == 0 ? 3.6 : 2.6 - t * 0.2, ink);
+  }
+}
+
+// The robot's workshop: a pale wall with a board of hand and foot prints at
+// the right, each print under its hotspot, and a tiled floor.
 void workshop(Pen& pen) {
   pen.fillAll(rgb(0xedf6f6));
   pen.fillRect(0, 240, 480, 80, rgb(0xc5d6d9));
   pen.outline = 2;
   pen.rect(-5, 236, 490, 6, kWhite);
-  // Gears on the wall.
-  for (auto [x, y, r, c] : {std::tuple{380.0, 70.0, 28.0, rgb(0xffa94d)}, {420.0, 120.0, 18.0, rgb(0x74c0fc)},
-                            {300.0, 60.0, 14.0, rgb(0x8ce99a)}}) {
+  pen.outline = 0;
+  for (double x = 40; x < 480; x += 80) pen.ellipse(x, 290, 10, 5, rgb(0xb0c4c7));
+  // Gears on the wall, clear of the robot and the prints.
+  pen.outline = 2;
+  for (auto [x, y, r, c] : {std::tuple{300.0, 34.0, 16.0, rgb(0xffa94d)}, {330.0, 52.0, 10.0, rgb(0x74c0fc)}}) {
     pen.star(x, y, r * 1.18, r * 0.92, 10, c);
     pen.circle(x, y, r * 0.35, kWhite);
   }
-  pen.outline = 0;
-  for (double x = 40; x < 480; x += 80) pen.ellipse(x, 280, 10, 5, rgb(0xb0c4c7));
+  // The boards the prints are on.
+  pen.roundRect(368, 92, 106, 62, 6, rgb(0xfff9db));
+  pen.roundRect(368, 222, 106, 62, 6, rgb(0xfff9db));
+  handPrint(pen, kHandPrintLeft, false);
+  handPrint(pen, kHandPrintRight, true);
+  footPrint(pen, kFootPrintLeft, false);
+  footPrint(pen, kFootPrintRight, true);
 }
 
 void runningTrack(Pen& pen) {

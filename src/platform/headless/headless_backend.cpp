@@ -6,6 +6,7 @@
 
 #include "platform/asset_files.h"
 #include "platform/device/console.h"
+#include "platform/device/local_time.h"
 #include "platform/display/picture_cache.h"
 #include "platform/types.h"
 
@@ -96,7 +97,7 @@ class HeadlessDevice : public Device {
   void hideStatusBar() override {}
   fs::path documentsDirectory() override { return docs_; }
   std::string language() override { return language_; }
-  LocalTime localTime() override { return time_; }
+  LocalTime localTime() override { return time_.now(); }
   void openUrl(const std::string& url) override {
     urls_.push_back(url);
     console_.trace("url " + url);
@@ -107,7 +108,7 @@ class HeadlessDevice : public Device {
   }
   fs::path docs_;
   std::string language_;
-  LocalTime time_;
+  LocalTimeSource time_;
   Console& console_;
   std::vector<std::string> urls_;
   int ratePopups_ = 0;
@@ -138,6 +139,7 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options, Console& console)
     impl_->ownsDocuments = true;
   }
   impl_->device = std::make_unique<HeadlessDevice>(docs, options_.language, console);
+  impl_->device->time_.fix(options_.localTime);
 }
 
 HeadlessBackend::~HeadlessBackend() {
@@ -165,7 +167,7 @@ void HeadlessBackend::nextFrame() {
 }
 
 void HeadlessBackend::setLanguage(const std::string& code) { impl_->device->language_ = code; }
-void HeadlessBackend::setLocalTime(int h, int m, int s) { impl_->device->time_ = {h, m, s}; }
+void HeadlessBackend::setLocalTime(int h, int m, int s) { impl_->device->time_.fix(LocalTime{h, m, s}); }
 const std::vector<std::string>& HeadlessBackend::openedUrls() const { return impl_->device->urls_; }
 int HeadlessBackend::ratePopups() const { return impl_->device->ratePopups_; }
 const std::vector<std::string>& HeadlessBackend::missingFiles() const {

@@ -6,10 +6,12 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/device/device.h"
 
 namespace cb {
 
@@ -21,6 +23,8 @@ struct HeadlessOptions {
   int screenWidth = 960, screenHeight = 640;
   std::string language = "en";
   bool strictAssets = false;  // a missing file is recorded as a failure
+  // The local time of day; unset: the system clock in the local time zone.
+  std::optional<LocalTime> localTime;
 };
 
 // One call the recording mixer saw.
@@ -58,6 +62,7 @@ class HeadlessBackend : public Backend {
 
   // Scripted device answers.
   void setLanguage(const std::string& code);
+  // Fixes the local time of day the device reports (else the system's).
   void setLocalTime(int hour, int minute, int second = 0);
   const std::vector<std::string>& openedUrls() const;
   int ratePopups() const;

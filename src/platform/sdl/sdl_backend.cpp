@@ -17,6 +17,7 @@
 
 #include "platform/asset_files.h"
 #include "platform/device/console.h"
+#include "platform/device/local_time.h"
 #include "platform/display/picture_cache.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -540,7 +541,10 @@ class SdlMixer : public Mixer {
 
 class SdlDevice : public Device {
  public:
-  SdlDevice(fs::path docs, Console& console) : docs_(std::move(docs)), console_(console) {}
+  SdlDevice(fs::path docs, std::optional<LocalTime> fixedTime, Console& console)
+      : docs_(std::move(docs)), console_(console) {
+    time_.fix(fixedTime);
+  }
   void hideStatusBar() override { SDL_ShowCursor(SDL_ENABLE); }
   fs::path documentsDirectory() override { return docs_; }
   std::string language() override {
@@ -551,12 +555,7 @@ class SdlDevice : public Device {
     }
     return code;
   }
-  LocalTime localTime() override {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_hour, tm.tm_min, tm.tm_sec};
-  }
+  LocalTime localTime() override { return time_.now(); }
   void openUrl(const std::string& url) override {
     console_.trace("url " + url);
     if (SDL_OpenURL(url.c_str()) != 0) console_.line("cannot open " + url + ": " + SDL_GetError());
@@ -566,6 +565,7 @@ class SdlDevice : public Device {
  private:
   fs::path docs_;
   Console& console_;
+  LocalTimeSource time_;
 };
 
 }  // namespace
@@ -657,7 +657,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
       console.line("no documents folder from the system; using " + docs.string());
     }
   }
-  impl->device = std::make_unique<SdlDevice>(docs, console);
+  impl->device = std::make_unique<SdlDevice>(docs, options.localTime, console);
   impl->startTicks = SDL_GetTicks64();
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }

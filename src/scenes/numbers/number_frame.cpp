@@ -79,6 +79,7 @@ void NumberFrame::buildBackground() {
   }
   auto bg = stage().newImage(root_, row_.background, 480, 320, 240, 160);
   bg->name = "background";
+  background_ = bg;
   if (row_.digit == '2') bg->setScale(state().buttonXScale, state().buttonYScale);
 }
 
@@ -126,7 +127,8 @@ void NumberFrame::introduce() {
 
 void NumberFrame::playIntroPrompt() {
   introTimer_ = {};
-  playNarration(row_.introPrompt ? std::string(row_.introPrompt) : randomIdlePrompt());
+  if (!game_ || game_->introPromptAllowed())
+    playNarration(row_.introPrompt ? std::string(row_.introPrompt) : randomIdlePrompt());
   if (row_.idleStart == IdleStart::AtIntroPrompt) restartIdlePrompt();
 }
 
@@ -135,6 +137,8 @@ void NumberFrame::restartIdlePrompt() {
   scope().cancel(idleTimer_);
   idleTimer_ = scope().timer(row_.idlePeriodMs, [this] { playIdlePrompt(); }, 0);
 }
+
+void NumberFrame::stopIdlePrompt() { scope().cancel(idleTimer_); }
 
 void NumberFrame::playIdlePrompt() {
   std::optional<std::string> chosen = game_ ? game_->idlePrompt() : std::nullopt;

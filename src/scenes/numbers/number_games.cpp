@@ -17,11 +17,11 @@ std::unique_ptr<NumberGame> makeButterfliesGame();
 
 std::unique_ptr<NumberGame> makeNumberGame(char digit) {
   switch (digit) {
-    // case '0': return makeRocketGame();
+    case '0': return makeRocketGame();
 
-    // case '1': return makeAppleGame();
+    case '1': return makeAppleGame();
 
-    // case '2': return makeRobotGame();
+    case '2': return makeRobotGame();
 
     // case '3': return makeRaceGame();
 
