@@ -33,7 +33,7 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
 
     // case '7': return makeFishGame();
 
-    // case '8': return makeSnowmanGame();
+    case '8': return makeSnowmanGame();
 
     // case '9': return makeButterfliesGame();
 
