@@ -14,6 +14,7 @@
 #include "layout/number_robot_layout.h"
 #include "layout/number_race_layout.h"
 #include "layout/number_rocket_layout.h"
+#include "layout/number_stickers_layout.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -249,6 +250,8 @@ void skatePark(Pen& pen) {
   pen.roundRect(a.cx - 26, a.bottom() - 10, 52, 8, 3, rgb(0x868e96));
 }
 
+// The cork board with its six squares, square k marked with k and with k
+// dots for the stickers it takes.
 void corkBoard(Pen& pen) {
   pen.fillAll(rgb(0xc68a52));
   pen.outline = 0;
@@ -259,6 +262,15 @@ void corkBoard(Pen& pen) {
   for (int i = 0; i < 300; ++i) pen.dot(std::fmod(i * 37.0, 470) + 5, std::fmod(i * 91.0, 310) + 5, 1.2, rgb(0xb77d45));
   pen.outline = 6;
   pen.stroke({{3, 3}, {477, 3}, {477, 317}, {3, 317}}, 8, rgb(0x8b5a2b), true);
+  const Rgb paper[6] = {rgb(0xfff9db), rgb(0xe7f5ff), rgb(0xebfbee), rgb(0xfff0f6), rgb(0xf3f0ff), rgb(0xfff4e6)};
+  for (int k = 1; k <= 6; ++k) {
+    const auto& c = kZoneCentres[k - 1];
+    pen.outline = 2.5;
+    pen.rect(c.x - kZoneReach, c.y - kZoneReach, 2 * kZoneReach, 2 * kZoneReach, paper[k - 1]);
+    pen.outline = 0;
+    pen.text(std::to_string(k), Font::PrintBold, 22, c.x + kZoneReach - 12, c.y + kZoneReach - 14, rgb(0xadb5bd));
+    for (int d = 0; d < k; ++d) pen.dot(c.x - kZoneReach + 8 + d * 8, c.y + kZoneReach - 7, 2.5, rgb(0xced4da));
+  }
 }
 
 void underwater(Pen& pen) {

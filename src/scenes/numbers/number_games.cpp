@@ -29,7 +29,7 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
 
     case '5': return makeFingersGame();
 
-    // case '6': return makeStickersGame();
+    case '6': return makeStickersGame();
 
     // case '7': return makeFishGame();
 
