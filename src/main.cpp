@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/script.h"
 #include "glyphs/path_dump.h"
 #include "platform/device/console.h"
+#include "platform/device/local_time.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
@@ -30,13 +32,14 @@ struct Options {
   std::string documents;
   std::string assets;
   std::string scene = "splash";
+  std::optional<cb::LocalTime> localTime;  // unset: the system clock
   int width = 960, height = 640;
 };
 
 void usage() {
   std::cerr << "usage: chalkboard [--size WxH] [--fullscreen] [--documents DIR] [--scene ID]\n"
                "                  [--headless] [--script FILE] [--trace] [--assets DIR]\n"
-               "                  [--strict-assets] [--show-hit-areas]\n"
+               "                  [--strict-assets] [--show-hit-areas] [--local-time HH:MM:SS]\n"
                "       chalkboard --glyph-path KEY upper|lower|pair X Y SCALE\n"
                "       chalkboard --motion-path butterfly1|butterfly2|rocket|moon\n";
 }
@@ -67,7 +70,10 @@ bool parseArgs(const std::vector<std::string>& args, Options& o) {
     else if (a == "--documents") { if (!value(o.documents)) return false; }
     else if (a == "--assets") { if (!value(o.assets)) return false; }
     else if (a == "--scene") { if (!value(o.scene)) return false; }
-    else if (a == "--size") {
+    else if (a == "--local-time") {
+      std::string text;
+      if (!value(text) || !(o.localTime = cb::parseLocalTime(text))) return false;
+    } else if (a == "--size") {
       if (!value(size) || !parseSize(size, o.width, o.height)) return false;
     } else return false;
   }
@@ -131,6 +137,7 @@ int main(int argc, char** argv) {
     h.screenWidth = opt.width;
     h.screenHeight = opt.height;
     h.strictAssets = opt.strictAssets;
+    h.localTime = opt.localTime;
     backend = std::make_unique<cb::HeadlessBackend>(h, console);
   } else {
     cb::SdlOptions s;
@@ -141,6 +148,7 @@ int main(int argc, char** argv) {
     s.fullscreen = opt.fullscreen;
     s.virtualClock = !opt.script.empty();
     s.showHitAreas = opt.showHitAreas;
+    s.localTime = opt.localTime;
     std::string error;
     backend = cb::SdlBackend::create(s, console, error);
     if (!backend) {

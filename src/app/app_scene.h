@@ -21,6 +21,16 @@ class AppScene : public Scene {
   AppState& state() { return ctx_.state; }
   Scope& scope() { return *scope_; }
 
+  // An invisible rectangle that still takes touches and taps (alpha 0.01),
+  // laid over the drawn thing it stands for.
+  Ref<Rect> newHitArea(Ref<Group> parent, const layout::Area& area, const std::string& name) {
+    auto r = stage().newRect(parent, area.cx, area.cy, area.w, area.h);
+    r->alpha = kHitAreaAlpha;
+    r->name = name;
+    return r;
+  }
+  static constexpr double kHitAreaAlpha = 0.01;
+
  protected:
   explicit AppScene(AppContext& ctx) : ctx_(ctx) {}
 
@@ -36,16 +46,6 @@ class AppScene : public Scene {
     b->setScale(state().buttonXScale, state().buttonYScale);
     return b;
   }
-
-  // An invisible rectangle that still takes touches and taps (alpha 0.01),
-  // laid over the drawn thing it stands for.
-  Ref<Rect> newHitArea(Ref<Group> parent, const layout::Area& area, const std::string& name) {
-    auto r = stage().newRect(parent, area.cx, area.cy, area.w, area.h);
-    r->alpha = kHitAreaAlpha;
-    r->name = name;
-    return r;
-  }
-  static constexpr double kHitAreaAlpha = 0.01;
 
   // The back button of almost every screen, bottom-left at (2, 318);
   // `onTap` runs when it is tapped.

@@ -8,6 +8,7 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/backend.h"
+#include "platform/dice.h"
 #include "platform/device/alert.h"
 #include "platform/device/console.h"
 #include "platform/display/stage.h"
@@ -31,6 +32,8 @@ class Engine {
   Console& console() { return console_; }
   AlertOverlay& alerts() { return alerts_; }
   SceneManager& scenes() { return *scenes_; }
+  // Random draws of the games (seeded by tests that replay one).
+  Dice& dice() { return dice_; }
 
   // One frame at time `nowMs`: input and platform events, timers, tweens,
   // per-frame listeners, physics, sprites, scene switch, drawing.
@@ -52,6 +55,7 @@ class Engine {
   Clock clock_;
   std::unique_ptr<Mixer> mixer_;
   AlertOverlay alerts_;
+  Dice dice_;
   std::unique_ptr<SceneManager> scenes_;
   struct PhysicsStep {
     std::uint64_t id;
@@ -62,6 +66,7 @@ class Engine {
   std::uint64_t nextPhysicsId_ = 1;
   double lastFrameMs_ = -1;
   long frames_ = 0;
+  int switchesReleased_ = 0;
   bool quit_ = false;
 };
 

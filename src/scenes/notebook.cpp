@@ -8,16 +8,14 @@
 
 #include "app/app_scene.h"
 #include "glyphs/tracer.h"
-#include "layout/crayon_bar_layout.h"
 #include "layout/notebook_layout.h"
+#include "scenes/common/crayons.h"
 #include "scenes/scenes.h"
 
 namespace cb::scenes {
 namespace {
 
 constexpr double kStartDelayMs = 1000;
-constexpr double kBrushWidth = 12;
-constexpr double kBrushRadius = kBrushWidth / 2;
 constexpr double kMarkerSize = 12;
 constexpr double kDotRadius = 6;
 constexpr Color kDotColor{180, 180, 180, 255};
@@ -35,11 +33,6 @@ constexpr const char* kBackPicture = "images/generic/backBtn.png";
 constexpr const char* kClearPicture = "images/generic/close.png";
 constexpr const char* kReplayPicture = "images/generic/play.png";
 constexpr const char* kCasePicture = "images/generic/red.png";
-
-Color crayon(int index) {
-  const auto& c = layout::kCrayonPalette[index - 1];
-  return {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255};
-}
 
 std::string upper(std::string s) {
   for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -65,10 +58,11 @@ class Notebook : public AppScene {
     placeMarker();
     startTimer_ = scope.timer(kStartDelayMs, [this] { onStart(); });
 
-    buildCrayons();
-    drawing_ = stage().newGroup(root_);
-    drawing_->name = "drawing";
-    page_->onTouch([this](const TouchEvent& e) { return onDraw(e); });
+    crayons_.buildUpright(*this, front_);
+    // Above the front group and the marker, so strokes cover glyph and dots.
+    StrokeBounds bounds{layout::kNotebookDrawLeft, layout::kNotebookDrawTop, layout::kNotebookDrawRight,
+                               layout::kNotebookDrawBottom};
+    strokes_.build(*this, root_, page_, [this] { return crayons_.color(); }, bounds);
     buildButtons();
     return root_;
   }
@@ -135,34 +129,6 @@ class Notebook : public AppScene {
     caption_->name = "caption";
   }
 
-  void buildCrayons() {
-    const auto& c = layout::kNotebookCrayons;
-    auto crayons = stage().newImage(front_, c.path, c.w, c.h);
-    crayons->setAnchor(Anchor::centerRight());
-    crayons->setPosition(c.x, c.y);
-    crayons->rotation = layout::kNotebookCrayonsRotation;
-    crayons->name = "crayons";
-
-    const auto& w = layout::kNotebookIndicator;
-    indicator_ = stage().newImage(front_, w.path, w.w, w.h, w.cx, w.cy);
-    indicator_->name = "indicator";
-    indicator_->setFillColor(crayon(colour_));
-    const auto& o = layout::kNotebookIndicatorOver;
-    stage().newImage(front_, o.path, o.w, o.h, o.cx, o.cy);
-
-    for (int i = 1; i <= 24; ++i) {
-      const auto& s = layout::kNotebookCrayonStrips[std::size_t(i - 1)];
-      auto strip = stage().newRect(front_, s.x, s.y, s.w, s.h);
-      strip->setAnchor(Anchor::centerRight());
-      strip->alpha = kHitAreaAlpha;
-      strip->name = "strip " + std::to_string(i);
-      strip->onTap([this, i](const TapEvent&) {
-        chooseColour(i);
-        return true;
-      });
-    }
-  }
-
   // Four buttons down the right edge, each 18 + 18 x the vertical button
   // scale below the one above.
   void buildButtons() {
@@ -225,8 +191,7 @@ class Notebook : public AppScene {
 
   void clear() {
     stopWalk();
-    while (drawing_->numChildren() > 0) drawing_->child(0)->removeSelf();
-    line_.reset();
+    strokes_.clear();
     for (auto& d : dots_) d->removeSelf();
     dots_.clear();
     walkIndex_ = 0;
@@ -269,61 +234,11 @@ class Notebook : public AppScene {
     gotoScene(state().fromScene);
   }
 
-  void chooseColour(int index) {
-    colour_ = index;
-    indicator_->setFillColor(crayon(colour_));
-  }
-
-  // Drawing.
-
-  bool onDraw(const TouchEvent& e) {
-    switch (e.phase) {
-      case TouchPhase::Began:
-        engine().input().setFocus(page_, e.id);
-        stroke_ = {{e.x, e.y}};
-        startLine({e.x, e.y});
-        break;
-      case TouchPhase::Moved:
-        extendStroke({e.x, e.y});
-        break;
-      case TouchPhase::Ended:
-      case TouchPhase::Cancelled:
-        engine().input().setFocus({}, e.id);
-        break;
-    }
-    return true;
-  }
-
-  // A point is taken inside the drawing bounds and when it moved; a stroke
-  // that never began (a finger sliding in) continues the last one.
-  void extendStroke(Vec2 p) {
-    if (stroke_.empty()) return;
-    if (p.x < layout::kNotebookDrawLeft || p.x > layout::kNotebookDrawRight || p.y < layout::kNotebookDrawTop ||
-        p.y > layout::kNotebookDrawBottom)
-      return;
-    Vec2 last = stroke_.back();
-    if (p.x == last.x && p.y == last.y) return;
-    stroke_.push_back(p);
-    if (!line_ || lineColour_ != colour_) startLine(last);
-    line_->append(p.x, p.y);
-  }
-
-  // One line object holds a run of pieces in one colour: its points get
-  // round joints of the brush's width, the dot at each taken point.
-  void startLine(Vec2 from) {
-    line_ = stage().newLine(drawing_, from.x, from.y, from.x, from.y);
-    line_->truncate(1);
-    line_->strokeWidth = kBrushWidth;
-    line_->setStrokeColor(crayon(colour_));
-    line_->name = "stroke";
-    lineColour_ = colour_;
-  }
-
   std::string glyphKey_;
   bool isDigit_ = false;
   std::string case_ = "upper";
-  Ref<Group> root_, front_, drawing_;
-  Ref<Image> page_, glyph_, indicator_;
+  Ref<Group> root_, front_;
+  Ref<Image> page_, glyph_;
   Ref<DisplayObject> marker_;
   Ref<Text> caption_, label_;
   glyphs::PointList points_;
@@ -332,10 +247,8 @@ class Notebook : public AppScene {
   TimerId startTimer_;
   FrameListenerId walk_;
   SoundId followDots_ = 0, thisIs_ = 0, practice_ = 0;
-  int colour_ = layout::kCrayonStartColour;
-  std::vector<Vec2> stroke_;
-  Ref<Line> line_;
-  int lineColour_ = 0;
+  CrayonBar crayons_;
+  StrokeLayer strokes_;
 };
 
 }  // namespace

@@ -78,6 +78,11 @@ TEST(Cli, BadScriptsAndOptionsAreRefusedWithAReason) {
   EXPECT_NE(r.out.find("script line 1"), std::string::npos) << r.out;
   r = run(std::string(CB_APP_BINARY) + " --size big");
   EXPECT_EQ(r.status, 2);
+  for (const char* time : {"25:00:00", "9:30", "noon"}) {
+    r = run(std::string(CB_APP_BINARY) + " --headless --local-time " + time + " --script " + script);
+    EXPECT_EQ(r.status, 2) << time;
+    EXPECT_NE(r.out.find("--local-time"), std::string::npos) << r.out;
+  }
 }
 
 TEST(Cli, WithoutADisplayTheMessageNamesHeadless) {

@@ -190,6 +190,11 @@ TEST(HitTest, MaskedObjectsTakeTouchesOnlyInsideTheirMaskWhereAsked) {
     auto hits = s.hitTest({c.x, c.y});
     EXPECT_EQ(hits.empty() ? "" : hits.front()->name, c.expect) << c.x << "," << c.y;
   }
+  // The hit-area outline of a masked picture is its mask's box: 40 x 40 at (230, 160).
+  bool outlined = false;
+  for (const auto& q : s.hitAreaOutlines())
+    outlined |= q[0].x == 210 && q[0].y == 140 && q[2].x == 250 && q[2].y == 180;
+  EXPECT_TRUE(outlined);
   // Without the flag the whole picture takes touches again; tweens move the mask.
   pic->mask()->hitTestMasked = false;
   EXPECT_FALSE(s.hitTest({200, 160}).empty());

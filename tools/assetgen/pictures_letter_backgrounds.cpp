@@ -5,7 +5,10 @@
 #include <utility>
 #include <stdexcept>
 
+#include "layout/letter_b_layout.h"
 #include "layout/letter_frame_layout.h"
+#include "layout/letter_g_layout.h"
+#include "layout/letter_x_layout.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -19,24 +22,26 @@ const Placed& picture(const char* path) {
   throw std::logic_error(std::string("no letter background ") + path);
 }
 
+// Letter b: the bike rides along the sandy path; cars drive on the road
+// behind it; the far scenery stands on the field's edge (letter_b_layout.h).
 void countryRoad(Pen& pen) {
-  pen.gradientRect(0, 0, 480, 200, rgb(0x4dabf7), rgb(0xd0ebff));
+  pen.gradientRect(0, 0, 480, 150, rgb(0x4dabf7), rgb(0xd0ebff));
   pen.outline = 2;
   // The scene's sun goes at kLetterBSun; clouds stay clear of it.
-  pen.cloud(210, 60, 54);
-  pen.cloud(430, 90, 40);
-  pen.hills(200, rgb(0x69db7c), rgb(0x96f2a4));
-  pen.fillRect(0, 230, 480, 90, rgb(0x51cf66));
-  pen.outline = 2.5;
-  pen.rect(-5, 246, 490, 40, rgb(0x868e96));
+  pen.cloud(210, 50, 54);
+  pen.cloud(440, 80, 40);
+  pen.cloud(70, 96, 34);
+  pen.blob({{-40, 150}, {60, 112}, {170, 126}, {300, 104}, {420, 120}, {520, 150}}, rgb(0x96f2a4));
   pen.outline = 0;
-  for (double x = 10; x < 480; x += 60) pen.fillRect(x, 264, 30, 4, kWhite);
+  pen.fillRect(0, kItemGroundY - 2, 480, 190, rgb(0x69db7c));
+  pen.outline = 2.5;
+  pen.rect(-5, kCarGroundY - 30, 490, 38, rgb(0x868e96));
+  pen.outline = 0;
+  for (double x = 10; x < 480; x += 60) pen.fillRect(x, kCarGroundY - 12, 30, 4, kWhite);
   pen.outline = 2;
-  pen.tree(400, 236, 90);
-  pen.tree(450, 238, 64, rgb(0x37b24d));
-  pen.house(260, 232, 60, 44, rgb(0xffe066), rgb(0xe8590c));
-  pen.outline = 1.2;
-  for (double x = 20; x < 480; x += 70) pen.flower(x, 305, 6, rgb(x > 200 ? 0xf783ac : 0xffd43b));
+  pen.rect(-5, kCarGroundY + 12, 490, 30, rgb(0xe9c46a));
+  pen.outline = 0;
+  for (double x = 6; x < 480; x += 23) pen.dot(x, kCarGroundY + 20 + std::fmod(x * 7, 14), 1.6, rgb(0xc99a3f));
 }
 
 void skyStrip(Pen& pen) {
@@ -54,11 +59,21 @@ void golfCourse(Pen& pen) {
   pen.hills(180, rgb(0x8ce99a), rgb(0xb2f2bb));
   pen.fillRect(0, 210, 480, 110, rgb(0x40c057));
   pen.outline = 2;
-  pen.ellipse(360, 250, 90, 26, rgb(0x69db7c));  // the green
-  pen.ellipse(150, 272, 50, 14, rgb(0xffe8a1));  // a bunker
   pen.tree(440, 210, 90);
   pen.tree(250, 200, 70, rgb(0x37b24d));
-  pen.tree(30, 212, 80);
+  pen.tree(140, 212, 80);
+  // The fairway steps down to the right where the ball's ground lies.
+  std::vector<Pt> fairway = {{-5, kGolfGround[0].y}};
+  for (const auto& g : kGolfGround) {
+    fairway.push_back({g.x, g.y});
+    fairway.push_back({g.x + g.w, g.y});
+  }
+  fairway.push_back({485, kGolfGround[4].y});
+  fairway.push_back({485, 325});
+  fairway.push_back({-5, 325});
+  pen.polygon(fairway, rgb(0x69db7c));
+  pen.ellipse(403, 268, 60, 14, rgb(0x8ce99a));  // the green round the hole
+  pen.ellipse(180, 290, 46, 12, rgb(0xffe8a1));  // a bunker
 }
 
 void halloween(Pen& pen) {
@@ -95,50 +110,6 @@ void halloween(Pen& pen) {
                  {x + 10, y + 6}, {x, y + 2}, {x - 10, y + 6}},
                 rgb(0x212529));
   }
-}
-
-void island(Pen& pen) {
-  pen.gradientRect(0, 0, 480, 170, rgb(0x4dabf7), rgb(0xd0f4ff));
-  pen.gradientRect(0, 170, 480, 150, rgb(0x1c7ed6), rgb(0x0b4f9c));
-  pen.outline = 2;
-  pen.cloud(320, 40, 60);
-  pen.outline = 0;
-  for (double y = 190; y < 320; y += 22)
-    for (double x = fmod(y * 3, 60); x < 480; x += 60) pen.arcStroke(x, y, 8, 200, 340, 1.6, rgb(0x74c0fc));
-  pen.outline = 2.5;
-  pen.ellipse(330, 214, 110, 30, rgb(0xffe066));
-  // Palm tree.
-  pen.polyline({{330, 212}, {326, 170}, {332, 130}}, 7, rgb(0x9a5b2e));
-  for (double a : {-160.0, -120.0, -60.0, -20.0, 30.0, 150.0}) {
-    double r = a * 3.14159 / 180;
-    pen.blob({{332, 130}, {332 + std::cos(r) * 24 - std::sin(r) * 6, 130 + std::sin(r) * 24 + std::cos(r) * 6},
-              {332 + std::cos(r) * 48, 130 + std::sin(r) * 48 + 8}, {332 + std::cos(r) * 24, 130 + std::sin(r) * 24}},
-             rgb(0x40c057));
-  }
-  pen.circle(326, 136, 5, rgb(0x8b5a2b));
-  pen.circle(336, 138, 5, rgb(0x8b5a2b));
-}
-
-void darkRoom(Pen& pen) {
-  pen.fillAll(rgb(0x1b2436));
-  pen.fillRect(0, 230, 480, 90, rgb(0x2a2f45));
-  pen.outline = 2.5;
-  // Night window with stars.
-  pen.rect(300, 40, 120, 100, rgb(0x0b1021));
-  pen.outline = 0;
-  for (auto [x, y] : {std::pair{320.0, 60.0}, {360.0, 90.0}, {400.0, 55.0}, {340.0, 120.0}, {395.0, 115.0}})
-    pen.star(x, y, 4, 1.6, 4, rgb(0xfff3bf));
-  pen.outline = 2.5;
-  pen.circle(380, 75, 10, rgb(0xe9ecef));
-  pen.rect(357, 40, 6, 100, rgb(0x495057));
-  pen.rect(300, 87, 120, 6, rgb(0x495057));
-  // A lamp on a table, switched off.
-  pen.rect(140, 230, 140, 10, rgb(0x5c3d2e));
-  pen.rect(150, 240, 10, 60, rgb(0x5c3d2e));
-  pen.rect(260, 240, 10, 60, rgb(0x5c3d2e));
-  pen.rect(205, 170, 10, 60, rgb(0x868e96));
-  pen.ellipse(210, 230, 26, 6, rgb(0x868e96));
-  pen.polygon({{180, 170}, {240, 170}, {226, 124}, {194, 124}}, rgb(0x5f5a7a));
 }
 
 // One landscape, four times of day.
@@ -221,16 +192,17 @@ void petsRoom(Pen& pen) {
   pen.fillRect(0, 230, 480, 90, rgb(0xe9c46a));
   pen.outline = 2;
   pen.rect(-5, 226, 490, 6, kWhite);
-  pen.cat(300, 178, 64, rgb(0xffa94d));
-  pen.dog(405, 170, 70, rgb(0xc68a52));
+  // The x-ray twin of this room draws the pets' bones at the same places.
+  pen.cat(kRoomCat.cx, kRoomCat.cy, kRoomCat.size, rgb(0xffa94d));
+  pen.dog(kRoomDog.cx, kRoomDog.cy, kRoomDog.size, rgb(0xc68a52));
   pen.outline = 2.5;
   pen.ellipse(200, 212, 34, 28, rgb(0xd0ebff));
   pen.outline = 0;
   pen.fillRect(170, 206, 60, 26, rgb(0x74c0fc));
   pen.outline = 2;
-  pen.fish(200, 214, 26, rgb(0xff922b));
+  pen.fish(kRoomFish.cx, kRoomFish.cy, kRoomFish.size, rgb(0xff922b));
   pen.rect(178, 236, 44, 8, rgb(0x8b5a2b));
-  pen.bird(120, 120, 30, rgb(0x51cf66), 0.4);
+  pen.bird(kRoomBird.cx, kRoomBird.cy, kRoomBird.size, rgb(0x51cf66), 0.4);
   pen.rect(96, 134, 50, 4, rgb(0x8b5a2b));
 }
 
@@ -258,8 +230,6 @@ void addLetterBackgrounds(Registry& r) {
   add("images/letters/d/sky.png", skyStrip);
   add("images/letters/g/background.jpg", golfCourse);
   add("images/letters/h/background.jpg", halloween);
-  add("images/letters/i/background.jpg", island);
-  add("images/letters/l/lightOff.jpg", darkRoom);
   add("images/letters/n/night.jpg", [](Pen& p) {
     landscape(p, {rgb(0x0b1338), rgb(0x283b7a), rgb(0x1f5f3a), rgb(0x2b4a6f), rgb(0x1e4d2b), rgb(0xffd43b)}, true);
   });

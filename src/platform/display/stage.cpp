@@ -247,6 +247,14 @@ void Stage::collectOutlines(const DisplayObject& o, const Affine& parentWorld,
     return;
   }
   if (!takes) return;
+  // An object that takes touches only through its mask is outlined there.
+  if (const Mask* m = o.mask(); m && m->hitTestMasked) {
+    double mw = m->width * m->xScale, mh = m->height * m->yScale;
+    double x0 = o.width() / 2 + m->x - mw / 2, y0 = o.height() / 2 + m->y - mh / 2;
+    out.push_back(std::array<Vec2, 4>{world.apply({x0, y0}), world.apply({x0 + mw, y0}),
+                                      world.apply({x0 + mw, y0 + mh}), world.apply({x0, y0 + mh})});
+    return;
+  }
   out.push_back(std::array<Vec2, 4>{world.apply({0, 0}), world.apply({o.width(), 0}),
                                     world.apply({o.width(), o.height()}), world.apply({0, o.height()})});
 }

@@ -4,11 +4,14 @@
 // scripted alert answers and local time, and a temporary documents folder.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/device/device.h"
 
 namespace cb {
 
@@ -20,6 +23,8 @@ struct HeadlessOptions {
   int screenWidth = 960, screenHeight = 640;
   std::string language = "en";
   bool strictAssets = false;  // a missing file is recorded as a failure
+  // The local time of day; unset: the system clock in the local time zone.
+  std::optional<LocalTime> localTime;
 };
 
 // One call the recording mixer saw.
@@ -57,6 +62,7 @@ class HeadlessBackend : public Backend {
 
   // Scripted device answers.
   void setLanguage(const std::string& code);
+  // Fixes the local time of day the device reports (else the system's).
   void setLocalTime(int hour, int minute, int second = 0);
   const std::vector<std::string>& openedUrls() const;
   int ratePopups() const;
@@ -98,6 +104,8 @@ class RecordingMixer : public Mixer {
   void clearLog() { log_.clear(); }
   int reserved() const { return reserved_; }
   std::size_t loadedSounds() const { return sounds_.size(); }
+  // What the sounds would take decoded (22050 Hz, 16-bit stereo).
+  std::size_t soundBytes() const override;
 
  private:
   struct Sound {
@@ -113,11 +121,13 @@ class RecordingMixer : public Mixer {
     double volume = 1;
   };
   void finish(int channel, bool completed);
+  void reportMissing(const std::string& path, const std::string& what);
   std::filesystem::path assetDir_;
   Console& console_;
   std::vector<std::string>* missing_;
   std::map<SoundId, Sound> sounds_;
   std::map<std::string, double> lengthOverride_;
+  std::set<std::string> reported_;
   Channel channels_[kChannels + 1];
   std::vector<std::pair<SoundDone, std::pair<int, bool>>> pendingDone_;
   std::vector<MixerRecord> log_;

@@ -35,11 +35,22 @@ void Input::deliver() {
   std::erase_if(keys_, [](const auto& l) { return !l.token || !l.token->open; });
 }
 
-void Input::setMultitouch(bool on) { multitouch_ = on; }
+void Input::setMultitouch(bool on) {
+  if (!on && active_.size() > 1) {
+    // Later phases of the other fingers are ignored, as a second finger is.
+    auto oldest = std::min_element(active_.begin(), active_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
+    auto kept = *oldest;
+    active_.clear();
+    active_.insert(kept);
+  }
+  multitouch_ = on;
+}
 
 void Input::setFocus(Ref<DisplayObject> object, int id) {
-  auto it = active_.find(id);
-  if (it != active_.end()) it->second.focus = object;
+  // Single touch reports id 0 whatever the backend's id of the finger was.
+  for (auto& [rawId, a] : active_)
+    if (eventId(rawId) == id) a.focus = object;
 }
 
 std::uint64_t Input::addGlobalTouch(TokenPtr token, TouchHandler handler) {
@@ -95,9 +106,9 @@ void Input::handleTouch(const Raw& raw) {
   } else if (!active_.count(raw.id)) {
     return;
   }
-  int id = multitouch_ ? raw.id : 0;
+  int id = eventId(raw.id);
   if (raw.phase == TouchPhase::Began) {
-    active_[raw.id] = {raw.x, raw.y};
+    active_[raw.id] = {raw.x, raw.y, nextOrder_++};
   }
   Active& a = active_[raw.id];
   a.travelled = std::max(a.travelled, std::hypot(raw.x - a.xStart, raw.y - a.yStart));

@@ -28,9 +28,16 @@ class Input {
   void queueKey(const std::string& key);
   void deliver();
 
+  // With multitouch on, every finger is its own touch and keeps its id (the
+  // mouse is 0); off, only one touch at a time is followed, reported as id 0.
+  // Turning it off while several fingers are down keeps the oldest one.
+  // Scenes switch it through their scope, which turns it off again.
   void setMultitouch(bool on);
   bool multitouch() const { return multitouch_; }
-  // Sends the later phases of touch `id` to one object only (empty: release).
+  // Touches being followed now.
+  std::size_t activeTouches() const { return active_.size(); }
+  // Sends the later phases of touch `id` (the id its events carry) to one
+  // object only (empty: release).
   void setFocus(Ref<DisplayObject> object, int id = 0);
 
   // Touches no object handled reach the global listeners.
@@ -52,6 +59,7 @@ class Input {
   };
   struct Active {
     double xStart, yStart;
+    std::uint64_t order = 0;  // when it began, for keeping the oldest
     double travelled = 0;
     Ref<DisplayObject> tapTarget;
     Ref<DisplayObject> focus;
@@ -64,6 +72,7 @@ class Input {
   };
   void handleTouch(const Raw& raw);
   void handleKey(const std::string& key);
+  int eventId(int rawId) const { return multitouch_ ? rawId : 0; }
   bool dispatch(const std::vector<Ref<DisplayObject>>& hits, const TouchEvent& e);
 
   Stage& stage_;
@@ -71,6 +80,7 @@ class Input {
   std::map<int, Active> active_;
   bool multitouch_ = false;
   std::uint64_t nextId_ = 1;
+  std::uint64_t nextOrder_ = 1;
   std::vector<Listener<TouchHandler>> globals_;
   std::vector<Listener<std::function<bool(const KeyEvent&)>>> keys_;
 };

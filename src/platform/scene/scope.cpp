@@ -50,6 +50,12 @@ std::uint64_t Scope::onKey(std::function<bool(const KeyEvent&)> handler) {
   return engine_.input().addKeyListener(token_, std::move(handler));
 }
 
+void Scope::setMultitouch(bool on) {
+  if (!isOpen()) return;
+  multitouch_ = on;
+  engine_.input().setMultitouch(on);
+}
+
 SoundId Scope::loadSound(const std::string& path) {
   if (!isOpen()) return 0;
   SoundId id = engine_.mixer().load(path);
@@ -93,6 +99,8 @@ void Scope::close() {
   for (auto it = closers_.rbegin(); it != closers_.rend(); ++it)
     if (*it) (*it)();
   closers_.clear();
+  if (multitouch_) engine_.input().setMultitouch(false);
+  multitouch_ = false;
   for (SoundId s : sounds_) engine_.mixer().dispose(s);
   sounds_.clear();
 }

@@ -40,6 +40,9 @@ class Scope {
   std::uint64_t onGlobalTouch(TouchHandler handler);
   void removeGlobalTouch(std::uint64_t id);
   std::uint64_t onKey(std::function<bool(const KeyEvent&)> handler);
+  // Multitouch for this scene only: turned off again when the scope closes
+  // if the scene has not done it.
+  void setMultitouch(bool on);
 
   // Sounds loaded here are disposed of when the scope closes, if the scene
   // has not done it.
@@ -70,6 +73,7 @@ class Scope {
   TokenPtr token_;
   std::vector<SoundId> sounds_;
   std::vector<std::function<void()>> closers_;
+  bool multitouch_ = false;
 };
 
 }  // namespace cb

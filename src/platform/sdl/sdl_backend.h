@@ -4,9 +4,11 @@
 // touch screens as touches, SDL_mixer for sound.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/device/device.h"
 
 namespace cb {
 
@@ -20,6 +22,8 @@ struct SdlOptions {
   bool virtualClock = false;  // scripted runs: every frame is exactly 1/30 s
   bool showHitAreas = false;
   bool hidden = false;        // no window on screen (benchmarks)
+  // The local time of day; unset: the system clock in the local time zone.
+  std::optional<LocalTime> localTime;
 };
 
 class SdlBackend : public Backend {

@@ -103,6 +103,15 @@ void LetterFrame::buildBackground() {
   if (b.byGame && game_) game_->buildBackground(*this, back_);
 }
 
+Ref<Rect> LetterFrame::newBackgroundTouch(TouchHandler handler) {
+  auto area = newHitArea(gameLayer_, {layout::kStageWidth / 2, layout::kStageHeight / 2, layout::kStageWidth,
+                                      layout::kStageHeight},
+                         "background touch");
+  gameLayer_->insertAt(0, area);
+  area->onTouch(std::move(handler));
+  return area;
+}
+
 void LetterFrame::startAmbient() {
   if (row_.ambient.kind == AmbientKind::Loop) {
     int channel = mixer().findFreeChannel();

@@ -46,11 +46,17 @@ class LetterFrame : public AppScene {
   char letter() const { return row_.letter; }
   const std::string& caption() const { return caption_; }
   Ref<Group> root() const { return root_; }
+  // The background's pictures or fill; games that use it as their touch
+  // surface give it a handler.
+  Ref<Group> background() const { return back_; }
   // Layers between the background and the foreground.
   Ref<Group> gameLayer() const { return gameLayer_; }
   // Glyphs, dots, buttons and most game objects.
   Ref<Group> foreground() const { return front_; }
   Ref<Image> upperPicture() const { return upper_; }
+  // For games whose touch surface is the background: an invisible
+  // whole-stage area at the back of the game layer, under the game's objects.
+  Ref<Rect> newBackgroundTouch(TouchHandler handler);
   Ref<Image> lowerPicture() const { return lower_; }
   // The back and next buttons' way out: stop routine, stopActiveChannels, switch.
   void leaveTo(const std::string& sceneId);

@@ -1,0 +1,24 @@
+#pragma once
+// Letter h: the ghost and its two masks. A mask's opaque part shows the
+// ghost; outside the mask picture nothing shows.
+#include "layout/layout_types.h"
+
+namespace cb::layout {
+
+inline constexpr const char* kGhostPicture = "images/letters/h/ghost.png";
+inline constexpr double kGhostSize = 100;
+
+// The appearing mask stays put on the stage while the ghost slides 60 right
+// out of its clear part into its opaque part: clear left of kGhostAppearClear,
+// opaque right of kGhostAppearOpaque (mask units from its centre).
+inline constexpr const char* kGhostMaskAppear = "images/letters/h/ghostMask2.png";
+inline constexpr double kGhostMaskAppearW = 240, kGhostMaskAppearH = 120;
+inline constexpr double kGhostAppearClear = -40, kGhostAppearOpaque = 10;
+
+// The vanishing mask: opaque over the ghost where it is tapped, fading to
+// clear by its right edge, into which the ghost slides 120 right.
+inline constexpr const char* kGhostMaskVanish = "images/letters/h/ghostMask.png";
+inline constexpr double kGhostMaskVanishW = 150, kGhostMaskVanishH = 120;
+inline constexpr double kGhostVanishOpaque = 45;
+
+}  // namespace cb::layout

@@ -1,0 +1,24 @@
+#pragma once
+// Letter m: the moustache sheet, 512 by 512, cut by explicit frames:
+// frame 1 the hat, frames 2 to 11 the moustaches (lower piece), frames 12
+// to 19 the faces (upper piece).
+#include "layout/layout_types.h"
+
+namespace cb::layout {
+
+struct SheetFrame {
+  int x, y, w, h;
+};
+
+inline constexpr const char* kMoustacheSheet = "images/letters/m/moustache.png";
+inline constexpr int kMoustacheSheetSize = 512;
+inline constexpr SheetFrame kMoustacheFrames[19] = {
+    {0, 0, 200, 100},   {0, 100, 128, 44},   {146, 100, 98, 72},  {0, 148, 100, 50},   {0, 200, 134, 50},
+    {146, 182, 100, 90}, {0, 254, 120, 84},  {142, 280, 90, 34},  {0, 342, 98, 52},    {0, 394, 128, 34},
+    {0, 430, 90, 34},   {140, 336, 96, 100}, {256, 0, 132, 106},  {268, 110, 110, 82}, {268, 200, 110, 84},
+    {268, 288, 110, 82}, {268, 384, 100, 86}, {390, 10, 104, 78}, {390, 96, 104, 74},
+};
+inline constexpr int kFirstMoustache = 2, kLastMoustache = 11;
+inline constexpr int kFirstFace = 12, kLastFace = 19;
+
+}  // namespace cb::layout

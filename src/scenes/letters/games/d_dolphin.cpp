@@ -1,0 +1,253 @@
+// Letter d: a dolphin in the sea follows the finger up and down and
+// catches the fish that swim in from the left; bubbles rise between them.
+#include <random>
+#include <vector>
+
+#include "layout/bubbles_layout.h"
+#include "layout/letter_d_layout.h"
+#include "platform/physics/physics.h"
+#include "scenes/letters/letter_frame.h"
+
+namespace cb::scenes::letters {
+namespace {
+
+constexpr Vec2 kGravity{0, 0};
+
+// Waves: five strips that rock 20 units right and back every second.
+constexpr double kWaveXs[5] = {30, 130, 230, 330, 430};
+constexpr double kWaveY = 190;
+constexpr double kWaveShift = 20;
+constexpr double kWaveMs = 1000;
+
+// The dolphin and its steering.
+constexpr Vec2 kDolphinAt{390, 172.8};
+constexpr double kDolphinSequenceMs = 1400;
+constexpr double kSteerTickMs = 1;  // fires at most once a frame
+constexpr double kSteerStep = 4;
+constexpr double kSteerDeadband = 2;
+constexpr double kDolphinLowest = 290, kDolphinHighest = 80;
+
+// Fish: in at the left, 7 units a frame to the right, gone at x 500.
+constexpr double kFishStartX = -30;
+constexpr int kFishMinY = 80, kFishMaxY = 280;
+constexpr double kFishStep = 7;
+constexpr double kFishGoneX = 500;
+constexpr int kFirstFishFrame = 40;
+constexpr int kFishGapMin = 10, kFishGapMax = 40;
+
+// Bubbles: from below the stage, rising 1 or 2 units a frame and turning.
+constexpr int kBubbleFrame = 30;
+constexpr double kBubbleStartY = 360;
+constexpr double kBubbleTurn = 0.5;
+constexpr double kBubbleGoneY = 80;
+
+constexpr const char* kClicks = "audio/letters/letterD/dolphinclicks.mp3";
+constexpr double kClicksVolume = 0.3;
+
+std::mt19937& dice() {
+  static std::mt19937 d{std::random_device{}()};
+  return d;
+}
+
+int draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(dice()); }
+
+std::vector<Vec2> corners(const layout::Area& a) {
+  return {{a.left(), a.top()}, {a.right(), a.top()}, {a.right(), a.bottom()}, {a.left(), a.bottom()}};
+}
+
+struct Bubble {
+  Ref<Image> image;
+  double speed;
+};
+
+class DolphinGame : public LetterGame {
+ public:
+  void build(LetterFrame& frame) override;
+  void stop() override;
+  void clean() override;
+
+ private:
+  void buildWaves();
+  void rockWaves(double by);
+  void buildDolphin();
+  bool onSeaTouch(const TouchEvent& e);
+  void steer();
+  void step();
+  void addFish();
+  void addBubble();
+  void moveFishAndBubbles();
+  void onContact(const physics::Contact& c);
+
+  LetterFrame* frame_ = nullptr;
+  std::shared_ptr<physics::World> world_;
+  Ref<Group> waves_, swimmers_;
+  Ref<Sprite> dolphin_;
+  SheetPtr fishSheet_, bubbleSheet_;
+  std::vector<Ref<Image>> fish_;
+  std::vector<Bubble> bubbles_;
+  int frameCount_ = 0;
+  int nextFish_ = kFirstFishFrame;
+  double fingerY_ = 0;
+  TimerId waveTimer_, steerTimer_;
+  FrameListenerId stepper_;
+  SoundId clicks_ = 0;
+};
+
+void DolphinGame::build(LetterFrame& frame) {
+  frame_ = &frame;
+  world_ = physics::World::create(frame.scope(), kGravity);
+  clicks_ = frame.scope().loadSound(kClicks);
+  fishSheet_ = frame.stage().newImageSheet(layout::kDolphinFishSheet.path, layout::kDolphinFishSheet.frameWidth,
+                                           layout::kDolphinFishSheet.frameHeight,
+                                           layout::kDolphinFishSheet.frames());
+  bubbleSheet_ = frame.stage().newImageSheet(layout::kBubblesSheet.path, layout::kBubblesSheet.frameWidth,
+                                             layout::kBubblesSheet.frameHeight, layout::kBubblesSheet.frames());
+  buildWaves();
+  swimmers_ = frame.stage().newGroup(frame.gameLayer());
+  swimmers_->name = "swimmers";
+  buildDolphin();
+
+  auto background = frame.background();
+  if (background.valid() && background->numChildren() > 0)
+    background->child(0)->onTouch([this](const TouchEvent& e) { return onSeaTouch(e); });
+
+  stepper_ = frame.scope().onFrame([this] { step(); });
+  world_->onContact([this](const physics::Contact& c) { onContact(c); });
+}
+
+void DolphinGame::buildWaves() {
+  waves_ = frame_->stage().newGroup(frame_->gameLayer());
+  waves_->name = "waves";
+  for (double x : kWaveXs) {
+    auto wave = frame_->stage().newImage(waves_, layout::kDolphinSea, layout::kDolphinSeaWidth,
+                                         layout::kDolphinSeaHeight, x, kWaveY);
+    wave->name = "wave";
+  }
+  rockWaves(kWaveShift);
+}
+
+// Moves the waves by `by` now, and back again in a second, for ever.
+void DolphinGame::rockWaves(double by) {
+  for (std::size_t i = 0; i < waves_->numChildren(); ++i) waves_->child(i)->x += by;
+  waveTimer_ = frame_->scope().timer(kWaveMs, [this, by] { rockWaves(-by); });
+}
+
+void DolphinGame::buildDolphin() {
+  const auto& s = layout::kDolphinSheet;
+  auto sheet = frame_->stage().newImageSheet(s.path, s.frameWidth, s.frameHeight, layout::kDolphinFrames);
+  SpriteSequence move{"move", 1, layout::kDolphinFrames, {}, kDolphinSequenceMs, 0, LoopDirection::Bounce};
+  dolphin_ = frame_->stage().newSprite(frame_->foreground(), sheet, {move});
+  dolphin_->name = "dolphin";
+  dolphin_->setPosition(kDolphinAt.x, kDolphinAt.y);
+  dolphin_->setSequence("move");
+  dolphin_->play();
+  world_->addBody(dolphin_, {.type = physics::BodyType::Static,
+                             .shapes = {physics::Shape::polygon(corners(layout::kDolphinSnout))},
+                             .sensor = true});
+}
+
+// The sea steers the dolphin towards the finger's height.
+bool DolphinGame::onSeaTouch(const TouchEvent& e) {
+  auto& scope = frame_->scope();
+  switch (e.phase) {
+    case TouchPhase::Began:
+    case TouchPhase::Moved:
+      scope.cancel(steerTimer_);
+      fingerY_ = e.y;
+      steerTimer_ = scope.timer(kSteerTickMs, [this] { steer(); }, 0);
+      break;
+    case TouchPhase::Ended:
+    case TouchPhase::Cancelled:
+      scope.cancel(steerTimer_);
+      break;
+  }
+  return true;
+}
+
+void DolphinGame::steer() {
+  if (!dolphin_) return;
+  double y = dolphin_->y;
+  if (fingerY_ >= y + kSteerDeadband && y <= kDolphinLowest)
+    dolphin_->y = y + kSteerStep;
+  else if (fingerY_ <= y - kSteerDeadband && y >= kDolphinHighest)
+    dolphin_->y = y - kSteerStep;
+}
+
+void DolphinGame::step() {
+  ++frameCount_;
+  if (frameCount_ == nextFish_) {
+    addFish();
+    frameCount_ = 0;
+    nextFish_ = draw(kFishGapMin, kFishGapMax);
+  } else if (frameCount_ == kBubbleFrame) {
+    addBubble();
+  }
+  moveFishAndBubbles();
+}
+
+void DolphinGame::addFish() {
+  const auto& s = layout::kDolphinFishSheet;
+  auto fish = frame_->stage().newImageFromSheet(swimmers_, fishSheet_, draw(1, s.frames()), s.frameWidth,
+                                                s.frameHeight);
+  fish->name = "fish";
+  fish->setPosition(kFishStartX, draw(kFishMinY, kFishMaxY));
+  world_->addBody(fish, {.type = physics::BodyType::Dynamic,
+                         .shapes = {physics::Shape::polygon(corners(layout::kDolphinFishHead))},
+                         .sensor = true});
+  fish_.push_back(fish);
+}
+
+void DolphinGame::addBubble() {
+  const auto& s = layout::kBubblesSheet;
+  auto bubble = frame_->stage().newImageFromSheet(swimmers_, bubbleSheet_, draw(1, s.frames()), s.frameWidth,
+                                                  s.frameHeight);
+  bubble->name = "bubble";
+  bubble->setPosition(draw(0, int(kStageWidth)), kBubbleStartY);
+  bubbles_.push_back({bubble, double(draw(1, 2))});
+}
+
+void DolphinGame::moveFishAndBubbles() {
+  for (auto& b : bubbles_) {
+    if (!b.image) continue;
+    b.image->y -= b.speed;
+    b.image->rotation += kBubbleTurn;
+    if (b.image->y < kBubbleGoneY) b.image->removeSelf();
+  }
+  std::erase_if(bubbles_, [](const Bubble& b) { return !b.image; });
+  for (auto& f : fish_) {
+    if (!f) continue;
+    f->x += kFishStep;
+    if (f->x >= kFishGoneX) f->removeSelf();
+  }
+  std::erase_if(fish_, [](const Ref<Image>& f) { return !f; });
+}
+
+void DolphinGame::onContact(const physics::Contact& c) {
+  if (c.phase != physics::ContactPhase::Began || !c.involves(dolphin_)) return;
+  auto fish = c.other(dolphin_);
+  if (!fish || fish->name != "fish") return;
+  if (int channel = frame_->mixer().findFreeChannel()) {
+    frame_->mixer().setVolume(channel, kClicksVolume);
+    frame_->scope().play(clicks_, channel);
+  }
+  fish->removeSelf();
+}
+
+void DolphinGame::stop() {
+  if (!frame_) return;
+  auto& scope = frame_->scope();
+  scope.cancel(waveTimer_);
+  scope.cancel(steerTimer_);
+  if (stepper_) scope.remove(stepper_);
+  if (world_) world_->onContact({});
+}
+
+void DolphinGame::clean() {
+  if (frame_) frame_->scope().disposeSound(clicks_);
+}
+
+}  // namespace
+
+std::unique_ptr<LetterGame> makeDolphinGame() { return std::make_unique<DolphinGame>(); }
+
+}  // namespace cb::scenes::letters

@@ -1,0 +1,102 @@
+// Letter m: a gentleman under a hat whose face and moustache change at a
+// touch, each never to the same one twice in a row.
+#include "platform/dice.h"
+#include <vector>
+
+#include "layout/letter_m_layout.h"
+#include "scenes/letters/letter_frame.h"
+
+namespace cb::scenes::letters {
+namespace {
+
+using layout::kFirstFace;
+using layout::kFirstMoustache;
+using layout::kLastFace;
+using layout::kLastMoustache;
+
+constexpr Vec2 kHatCentre{249.6, 89.6};
+constexpr double kFaceScale = 0.85;
+constexpr Vec2 kFaceTop{247.2, 103.68};
+constexpr int kOffCentreFace = 13;
+constexpr double kOffCentreFaceX = 230.4;
+constexpr Vec2 kMoustacheTop{247.2, 182.4};
+
+// A new draw that equals the frame shown takes the next one, wrapping.
+int changedFrame(Dice& dice, int shown, int first, int last) {
+  int f = dice.between(first, last);
+  if (f == shown) f = f == last ? first : f + 1;
+  return f;
+}
+
+class MoustacheGame : public LetterGame {
+ public:
+  void build(LetterFrame& frame) override;
+
+ private:
+  void showFace(int f);
+  void showMoustache(int f);
+  Ref<Image> piece(int f, double w, double h);
+
+  LetterFrame* frame_ = nullptr;
+  SheetPtr sheet_;
+  Ref<Group> layer_;
+  Ref<Image> face_, moustache_;
+  int faceFrame_ = 0, moustacheFrame_ = 0;
+};
+
+void MoustacheGame::build(LetterFrame& frame) {
+  frame_ = &frame;
+  std::vector<FrameRect> frames;
+  for (const auto& f : layout::kMoustacheFrames) frames.push_back({f.x, f.y, f.w, f.h});
+  sheet_ = frame.stage().newImageSheet(layout::kMoustacheSheet, frames);
+  layer_ = frame.stage().newGroup(frame.gameLayer());
+  layer_->name = "moustache picture";
+  const auto& hat = layout::kMoustacheFrames[0];
+  auto base = frame.stage().newImageFromSheet(layer_, sheet_, 1, hat.w, hat.h);
+  base->setPosition(kHatCentre.x, kHatCentre.y);
+  base->name = "hat";
+  showFace(frame.engine().dice().between(kFirstFace, kLastFace));
+  showMoustache(frame.engine().dice().between(kFirstMoustache, kLastMoustache));
+}
+
+Ref<Image> MoustacheGame::piece(int f, double w, double h) {
+  auto img = frame_->stage().newImageFromSheet(layer_, sheet_, f, w, h);
+  img->setAnchor(Anchor::topCenter());
+  img->id = std::to_string(f);
+  return img;
+}
+
+void MoustacheGame::showFace(int f) {
+  if (face_) face_->removeSelf();
+  const auto& r = layout::kMoustacheFrames[f - 1];
+  face_ = piece(f, r.w * kFaceScale, r.h * kFaceScale);
+  face_->setPosition(f == kOffCentreFace ? kOffCentreFaceX : kFaceTop.x, kFaceTop.y);
+  face_->name = "face";
+  faceFrame_ = f;
+  face_->onTouch([this](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Ended) showFace(changedFrame(frame_->engine().dice(), faceFrame_, kFirstFace, kLastFace));
+    return true;
+  });
+  // The moustache always lies over the face.
+  if (moustache_) moustache_->toFront();
+}
+
+void MoustacheGame::showMoustache(int f) {
+  if (moustache_) moustache_->removeSelf();
+  const auto& r = layout::kMoustacheFrames[f - 1];
+  moustache_ = piece(f, r.w, r.h);
+  moustache_->setPosition(kMoustacheTop.x, kMoustacheTop.y);
+  moustache_->name = "moustache";
+  moustacheFrame_ = f;
+  moustache_->onTouch([this](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Ended)
+      showMoustache(changedFrame(frame_->engine().dice(), moustacheFrame_, kFirstMoustache, kLastMoustache));
+    return true;
+  });
+}
+
+}  // namespace
+
+std::unique_ptr<LetterGame> makeMoustacheGame() { return std::make_unique<MoustacheGame>(); }
+
+}  // namespace cb::scenes::letters

@@ -1,0 +1,273 @@
+// Letter q: a ticking clock started from the device's time of day. Its hour
+// and minute hands can be dragged; two buttons on the digital display step
+// back and on by quarter hours and speak the time.
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "layout/quarter_layout.h"
+#include "platform/input/turn_drag.h"
+#include "scenes/letters/letter_frame.h"
+
+namespace cb::scenes::letters {
+namespace {
+
+namespace L = layout;
+constexpr double kTickMs = 1000;
+constexpr int kDialHours = 12;
+constexpr int kLastCount = 60;  // minutes and seconds run 1 to 60; 60 reads 00
+constexpr int kQuarter = 15;
+constexpr const char* kTic = "audio/letters/letterQ/tic.mp3";
+constexpr const char* kToc = "audio/letters/letterQ/toc.mp3";
+
+enum class Hand { Hour, Minute };
+
+class QuarterGame : public LetterGame {
+ public:
+  void build(LetterFrame& frame) override;
+  void stop() override;
+  void clean() override;
+
+ private:
+  Ref<Group> clockGroup();
+  Ref<Image> placed(Ref<Group> group, const L::Placed& p, bool buttonScaled);
+  void buildClock();
+  void buildDisplay();
+  void buildHotspots();
+  void grabHand(Hand hand, Ref<Group> group, const L::Area& strip);
+
+  void tick();
+  void updateDisplay();
+  void showTwoDigits(int index, int value);
+  void turnHands();
+  void releaseHand(Hand hand, bool moved, double bearing);
+  void stepBack();
+  void stepOn();
+  void afterStep();
+  void speakTime();
+
+  LetterFrame* frame_ = nullptr;
+  Ref<Group> face_, hourHand_, minuteHand_, secondHand_;
+  std::vector<Ref<Sprite>> digits_;
+  int hour_ = 12, minute_ = 0, second_ = 0;
+  bool dragging_ = false;
+  bool ticNext_ = true;
+  TimerId tickTimer_;
+  SoundId tic_ = 0, toc_ = 0;
+  std::map<std::string, SoundId> spoken_;
+};
+
+void QuarterGame::build(LetterFrame& frame) {
+  frame_ = &frame;
+  tic_ = frame.scope().loadSound(kTic);
+  toc_ = frame.scope().loadSound(kToc);
+  buildClock();
+  buildDisplay();
+  buildHotspots();
+
+  LocalTime now = frame.engine().device().localTime();
+  // On the 12-hour dial: 13 to 23 become 1 to 11, 0 becomes 12.
+  hour_ = now.hour % kDialHours == 0 ? kDialHours : now.hour % kDialHours;
+  minute_ = now.minute;
+  second_ = now.second;
+  updateDisplay();
+  tickTimer_ = frame.scope().timer(kTickMs, [this] { tick(); }, 0);
+}
+
+Ref<Group> QuarterGame::clockGroup() {
+  auto g = frame_->stage().newGroup(frame_->foreground());
+  g->setPosition(L::kClockX, L::kClockY);
+  return g;
+}
+
+Ref<Image> QuarterGame::placed(Ref<Group> group, const L::Placed& p, bool buttonScaled) {
+  auto image = frame_->stage().newImage(group, p.path, p.w, p.h, p.cx, p.cy);
+  if (buttonScaled) image->setScale(frame_->state().buttonXScale, frame_->state().buttonYScale);
+  return image;
+}
+
+void QuarterGame::buildClock() {
+  face_ = clockGroup();
+  face_->name = "clock face";
+  face_->setScale(frame_->state().buttonXScale, frame_->state().buttonYScale);
+  placed(face_, L::kClockFace, false);
+
+  hourHand_ = clockGroup();
+  hourHand_->name = "hour hand";
+  placed(hourHand_, L::kHourHand, true);
+  grabHand(Hand::Hour, hourHand_, L::kHourGrab);
+
+  minuteHand_ = clockGroup();
+  minuteHand_->name = "minute hand";
+  placed(minuteHand_, L::kMinuteHand, true);
+  grabHand(Hand::Minute, minuteHand_, L::kMinuteGrab);
+
+  secondHand_ = clockGroup();
+  secondHand_->name = "second hand";
+  placed(secondHand_, L::kMiddlePoint, true);
+  placed(secondHand_, L::kSecondHand, true);
+}
+
+// The hand pictures take no touches; an invisible strip over each does.
+void QuarterGame::grabHand(Hand hand, Ref<Group> group, const L::Area& strip) {
+  auto grab = frame_->newHitArea(group, strip, hand == Hand::Hour ? "hour grab" : "minute grab");
+  TurnDrag drag;
+  drag.pivot = {L::kClockX, L::kClockY};
+  drag.onGrab = [this] { dragging_ = true; };
+  drag.onTurn = [group](double bearing) { group->rotation = bearing - 90; };
+  drag.onRelease = [this, hand](bool moved, double bearing) { releaseHand(hand, moved, bearing); };
+  attachTurnDrag(frame_->engine().input(), grab, std::move(drag));
+}
+
+void QuarterGame::buildDisplay() {
+  frame_->stage().newImage(frame_->foreground(), L::kTimerPanel.path, L::kTimerPanel.w, L::kTimerPanel.h,
+                           L::kTimerPanel.cx, L::kTimerPanel.cy)
+      ->name = "display";
+  const auto& s = L::kDigitSheet;
+  auto sheet = frame_->stage().newImageSheet(s.path, s.frameWidth, s.frameHeight, s.frames());
+  SpriteSequence all{"digits", 1, s.frames(), {}, 1000, 1, LoopDirection::Forward};
+  for (double right : L::kDigitRight) {
+    auto digit = frame_->stage().newSprite(frame_->foreground(), sheet, {all});
+    digit->name = "digit";
+    digit->setAnchor(Anchor::bottomRight());
+    digit->setPosition(right, L::kDigitBottom);
+    digit->setScale(L::kDigitScale, L::kDigitScale);
+    digits_.push_back(digit);
+  }
+}
+
+void QuarterGame::buildHotspots() {
+  struct Spot {
+    const L::Area& area;
+    const char* name;
+    void (QuarterGame::*step)();
+  };
+  for (const Spot& spot : {Spot{L::kQuarterUp, "quarter up", &QuarterGame::stepBack},
+                           Spot{L::kQuarterDown, "quarter down", &QuarterGame::stepOn}}) {
+    auto r = frame_->newHitArea(frame_->foreground(), spot.area, spot.name);
+    auto step = spot.step;
+    r->onTouch([this, step](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Ended) {
+        (this->*step)();
+        afterStep();
+      }
+      return true;
+    });
+  }
+}
+
+// One second on: seconds and minutes run up to 60 (shown as 00), then start at 1.
+void QuarterGame::tick() {
+  frame_->scope().play(ticNext_ ? tic_ : toc_);
+  ticNext_ = !ticNext_;
+  if (++second_ > kLastCount) {
+    second_ = 1;
+    if (++minute_ > kLastCount) {
+      minute_ = 1;
+      if (++hour_ > kDialHours) hour_ = 1;
+    }
+  }
+  updateDisplay();
+}
+
+void QuarterGame::updateDisplay() {
+  // 10, 11 and 12 read 1 and 0, 1, 2; the lower hours have a 0 in front.
+  showTwoDigits(0, hour_);
+  showTwoDigits(2, minute_ == kLastCount ? 0 : minute_);
+  showTwoDigits(4, second_ == kLastCount ? 0 : second_);
+  secondHand_->rotation = second_ * 6 - 90;
+  if (!dragging_) turnHands();
+}
+
+void QuarterGame::showTwoDigits(int index, int value) {
+  digits_[std::size_t(index)]->setFrame(value / 10 + 1);
+  digits_[std::size_t(index) + 1]->setFrame(value % 10 + 1);
+}
+
+void QuarterGame::turnHands() {
+  hourHand_->rotation = hour_ * 30 - 90 + minute_ / 60.0 * 30;
+  minuteHand_->rotation = minute_ * 6 - 90;
+}
+
+// A hand let go where it was dragged sets the hour or the minute.
+void QuarterGame::releaseHand(Hand hand, bool moved, double bearing) {
+  if (moved) {
+    if (hand == Hand::Hour) {
+      hour_ = int(std::lround(bearing / 30));
+      if (hour_ == 0) hour_ = kDialHours;
+    } else {
+      minute_ = int(std::lround(bearing / 6));
+    }
+  }
+  dragging_ = false;
+  updateDisplay();
+}
+
+bool isQuarter(int minute) { return minute % kQuarter == 0; }
+
+// Back to the quarter hour before.
+void QuarterGame::stepBack() {
+  int i = 1;
+  while (i < kQuarter) {
+    int m = minute_ - i;
+    if (m < 0) m += 60;
+    if (isQuarter(m)) break;
+    ++i;
+  }
+  minute_ -= i;
+  if (minute_ < 0) {
+    minute_ += 60;
+    if (--hour_ < 1) hour_ = kDialHours;
+  }
+}
+
+// On to the next quarter hour.
+void QuarterGame::stepOn() {
+  int i = 1;
+  while (i < kQuarter) {
+    int m = minute_ + i;
+    if (m > 60) m -= 60;
+    if (isQuarter(m) && m != 0) break;
+    ++i;
+  }
+  minute_ += i;
+  if (minute_ >= 60) {
+    minute_ -= 60;
+    if (++hour_ > kDialHours) hour_ = 1;
+  }
+}
+
+void QuarterGame::afterStep() {
+  hourHand_->rotation = hour_ * 30 - 90;
+  minuteHand_->rotation = minute_ * 6 - 90;
+  speakTime();
+  updateDisplay();
+}
+
+// "audio/letters/letterQ/{hour}-{00|15|30|45}.mp3", loaded the first time.
+void QuarterGame::speakTime() {
+  int m = minute_ % 60;
+  std::string key = m == 0 ? "00" : std::to_string(m);
+  std::string path = "audio/letters/letterQ/" + std::to_string(hour_) + "-" + key + ".mp3";
+  auto it = spoken_.find(path);
+  if (it == spoken_.end()) it = spoken_.emplace(path, frame_->scope().loadSound(path)).first;
+  frame_->scope().play(it->second);
+}
+
+void QuarterGame::stop() { frame_->scope().cancel(tickTimer_); }
+
+void QuarterGame::clean() {
+  Scope& scope = frame_->scope();
+  scope.disposeSound(tic_);
+  scope.disposeSound(toc_);
+  for (auto& [path, sound] : spoken_) scope.disposeSound(sound);
+  spoken_.clear();
+  for (auto* group : {&face_, &hourHand_, &minuteHand_, &secondHand_})
+    if (*group) (*group)->removeSelf();
+}
+
+}  // namespace
+
+std::unique_ptr<LetterGame> makeQuarterGame() { return std::make_unique<QuarterGame>(); }
+
+}  // namespace cb::scenes::letters

@@ -1,0 +1,242 @@
+// Number 2: a robot whose parts are named while they are held, which turns
+// under the finger, and which dances.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "layout/number_robot_layout.h"
+#include "scenes/numbers/number_frame.h"
+
+namespace cb::scenes::numbers {
+namespace {
+
+namespace L = layout;
+
+// The click loops on its own channel while a part is held.
+constexpr int kClickChannel = 1;
+constexpr const char* kClick = "audio/numbers/2/click.mp3";
+constexpr const char* kDanceMusic = "audio/numbers/2/dance.mp3";
+
+constexpr double kRobotScale = 0.94;
+// Largest turn per move event, in degrees: the background, then a part.
+constexpr double kTurnLimitBackground = 10;
+constexpr double kTurnLimitPart = 4;
+
+struct BodyPart {
+  const char* id;
+  const char* narration;
+  L::Placed highlight;
+  bool hidesLegs;  // the body comes in front of the highlight, the legs go
+};
+constexpr BodyPart kParts[] = {
+    {"legs", "2-twolegs", L::kLegsLit, true},          {"hands", "2-twohands", L::kHandsLit, false},
+    {"handL", "2-lefthand", L::kLeftHandLit, false},   {"handR", "2-righthand", L::kRightHandLit, false},
+    {"eyes", "2-twoeyes", L::kEyesLit, false},         {"footL", "2-leftfoot", L::kLeftFootLit, true},
+    {"footR", "2-rightfoot", L::kRightFootLit, true},
+};
+
+struct SideHotspot {
+  const char* id;
+  L::Area area;
+};
+constexpr SideHotspot kSideHotspots[] = {
+    {"handL", L::kHandPrintLeft},
+    {"handR", L::kHandPrintRight},
+    {"footL", L::kFootPrintLeft},
+    {"footR", L::kFootPrintRight},
+};
+
+// The dancing robot: all 20 frames over 2 s, twice, small at the left.
+constexpr double kDanceMs = 2000;
+constexpr int kDancePlays = 2;
+constexpr double kDancerScale = 0.6, kDancerX = 50, kDancerY = 204.8;
+constexpr double kDanceVolume = 0.4;
+constexpr int kDanceMusicExtraLoops = 2;
+
+const BodyPart& part(const std::string& id) {
+  for (const auto& p : kParts)
+    if (id == p.id) return p;
+  return kParts[0];
+}
+
+class RobotGame : public NumberGame {
+ public:
+  void loadSounds(NumberFrame& frame) override {
+    for (const auto& p : kParts) frame.narration(p.narration);
+    danceMusic_ = frame.scope().loadSound(kDanceMusic);
+    click_ = frame.scope().loadSound(kClick);
+  }
+
+  void build(NumberFrame& frame) override {
+    frame_ = &frame;
+    // Kept for the click for the rest of the run.
+    frame.mixer().reserveChannels(kClickChannel);
+    for (const auto& s : kSideHotspots) addPart(frame.sceneGroup(), s.area, s.id);
+    buildRobot();
+    frame.background()->onTouch([this](const TouchEvent& e) { return onTurnTouch(e); });
+  }
+
+  void stop() override { releasePart(); }
+
+  void clean() override {
+    frame_->scope().disposeSound(danceMusic_);
+    frame_->scope().disposeSound(click_);
+  }
+
+  // For tests.
+  Ref<Group> robot() const { return robot_; }
+
+ private:
+  // Build.
+
+  void buildRobot() {
+    Stage& stage = frame_->stage();
+    robot_ = stage.newGroup(frame_->sceneGroup());
+    robot_->name = "robot";
+    const auto& legs = L::kRobotLegs;
+    legs_ = stage.newImage(robot_, legs.path, legs.w, legs.h, legs.cx, legs.cy);
+    legs_->name = "legs";
+    legs_->id = "legs";
+    legs_->onTouch([this](const TouchEvent& e) { return onPartTouch(e, "legs"); });
+    const auto& body = L::kRobotBody;
+    body_ = stage.newImage(robot_, body.path, body.w, body.h, body.cx, body.cy);
+    body_->name = "body";
+    addPart(robot_, L::kRobotHands, "hands");
+    addPart(robot_, L::kRobotEyes, "eyes");
+    auto dance = frame_->newHitArea(robot_, L::kRobotDanceButton, "dance button");
+    dance->onTouch([this](const TouchEvent& e) { return onDanceTouch(e); });
+
+    // Turn and scale about the centre of the robot: the group stands on it
+    // and its children are moved by as much the other way.
+    auto b = robot_->stageBounds();
+    centre_ = {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+    for (std::size_t i = 0; i < robot_->numChildren(); ++i) {
+      auto c = robot_->child(i);
+      c->setPosition(c->x - centre_.x, c->y - centre_.y);
+    }
+    robot_->setPosition(centre_.x, centre_.y);
+    robot_->setScale(kRobotScale * frame_->state().buttonXScale, kRobotScale * frame_->state().buttonYScale);
+  }
+
+  void addPart(Ref<Group> parent, const L::Area& area, const char* id) {
+    auto spot = frame_->newHitArea(parent, area, id);
+    spot->id = id;
+    spot->onTouch([this, id](const TouchEvent& e) { return onPartTouch(e, id); });
+  }
+
+  // Handlers.
+
+  double angleOf(Vec2 p) const { return std::atan2(p.y - centre_.y, p.x - centre_.x) * 180 / std::numbers::pi; }
+
+  // The robot follows the finger round its centre, at most `limit` degrees
+  // a move; the jump between 180 and -180 left of the centre is cut too.
+  void turn(Vec2 to, double limit) {
+    double difference = std::clamp(angleOf(last_) - angleOf(to), -limit, limit);
+    robot_->rotation -= difference;
+    last_ = to;
+  }
+
+  bool onTurnTouch(const TouchEvent& e) {
+    switch (e.phase) {
+      case TouchPhase::Began:
+        frame_->engine().input().setFocus(e.target, e.id);
+        last_ = {e.x, e.y};
+        frame_->stopIdlePrompt();
+        break;
+      case TouchPhase::Moved:
+        turn({e.x, e.y}, kTurnLimitBackground);
+        break;
+      case TouchPhase::Ended:
+      case TouchPhase::Cancelled:
+        frame_->engine().input().setFocus({}, e.id);
+        frame_->restartIdlePrompt();
+        break;
+    }
+    return true;
+  }
+
+  bool onPartTouch(const TouchEvent& e, const std::string& id) {
+    switch (e.phase) {
+      case TouchPhase::Began:
+        frame_->engine().input().setFocus(e.target, e.id);
+        last_ = {e.x, e.y};
+        frame_->stopIdlePrompt();
+        holdPart(part(id));
+        break;
+      case TouchPhase::Moved:
+        turn({e.x, e.y}, kTurnLimitPart);
+        break;
+      // A cancelled touch lets go too, or the click would loop on.
+      case TouchPhase::Ended:
+      case TouchPhase::Cancelled:
+        frame_->engine().input().setFocus({}, e.id);
+        releasePart();
+        frame_->restartIdlePrompt();
+        break;
+    }
+    return true;
+  }
+
+  void holdPart(const BodyPart& p) {
+    releasePart();
+    frame_->scope().play(click_, kClickChannel, kLoopForever);
+    frame_->playNarration(p.narration);
+    const auto& h = p.highlight;
+    highlight_ = frame_->stage().newImage(robot_, h.path, h.w, h.h, h.cx - centre_.x, h.cy - centre_.y);
+    highlight_->name = std::string("lit ") + p.id;
+    if (p.hidesLegs) {
+      body_->toFront();
+      legs_->isVisible = false;
+    }
+  }
+
+  void releasePart() {
+    if (!highlight_) return;
+    highlight_->removeSelf();
+    highlight_ = {};
+    frame_->mixer().stop(kClickChannel);
+    legs_->isVisible = true;
+  }
+
+  bool onDanceTouch(const TouchEvent& e) {
+    if (e.phase == TouchPhase::Ended && !dancing_) dance();
+    return true;
+  }
+
+  void dance() {
+    dancing_ = true;
+    const auto& s = L::kDancingRobotSheet;
+    auto sheet = frame_->stage().newImageSheet(s.path, s.frameWidth, s.frameHeight, s.frames());
+    SpriteSequence seq{.name = "dance", .start = 1, .count = s.frames(), .timeMs = kDanceMs, .loopCount = kDancePlays};
+    dancer_ = frame_->stage().newSprite(frame_->sceneGroup(), sheet, {seq});
+    dancer_->name = "dancer";
+    dancer_->setScale(kDancerScale, kDancerScale);
+    dancer_->setPosition(kDancerX, kDancerY);
+    dancer_->setSequence("dance");
+    dancer_->play();
+    dancer_->onSequenceEnd = frame_->scope().guard(std::function<void()>([this] {
+      dancer_->removeSelf();
+      dancing_ = false;
+    }));
+    int channel = frame_->mixer().findFreeChannel();
+    if (channel == 0) return;
+    frame_->mixer().setVolume(channel, kDanceVolume);
+    // Later narration on this channel must not play quietly.
+    frame_->scope().play(danceMusic_, channel, kDanceMusicExtraLoops,
+                         [this, channel](bool) { frame_->mixer().setVolume(channel, 1); });
+  }
+
+  NumberFrame* frame_ = nullptr;
+  Ref<Group> robot_;
+  Ref<Image> legs_, body_, highlight_;
+  Ref<Sprite> dancer_;
+  Vec2 centre_, last_;
+  SoundId danceMusic_ = 0, click_ = 0;
+  bool dancing_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<NumberGame> makeRobotGame() { return std::make_unique<RobotGame>(); }
+
+}  // namespace cb::scenes::numbers

@@ -1,0 +1,175 @@
+// Letter d: the dolphin, driven headless.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "scenes/scene_test_util.h"
+
+namespace cb::test {
+namespace {
+
+std::vector<Ref<Image>> fishOf(Harness& h) {
+  std::vector<Ref<Image>> out;
+  auto layer = h.find("swimmers").as<Group>();
+  for (std::size_t i = 0; layer && i < layer->numChildren(); ++i)
+    if (auto f = layer->child(i).as<Image>(); f && f->name == "fish") out.push_back(f);
+  return out;
+}
+
+Ref<Sprite> dolphin(Harness& h) { return h.find("dolphin").as<Sprite>(); }
+
+TEST(LetterD, WavesRockTheDolphinSwimsAndTheFirstFishComesAtFrame40) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  auto waves = h.find("waves").as<Group>();
+  ASSERT_EQ(waves->numChildren(), 5u);
+  EXPECT_DOUBLE_EQ(waves->child(0)->x, 50);
+  EXPECT_DOUBLE_EQ(waves->child(4)->x, 450);
+  EXPECT_DOUBLE_EQ(waves->child(2)->y, 190);
+  auto d = dolphin(h);
+  ASSERT_TRUE(d);
+  EXPECT_DOUBLE_EQ(d->x, 390);
+  EXPECT_DOUBLE_EQ(d->y, 172.8);
+  EXPECT_EQ(d->sequence(), "move");
+  EXPECT_TRUE(d->isPlaying());
+  EXPECT_TRUE(d->parent() == h.find("foreground").get());
+
+  h.frames(29);  // the waves go back a second after build
+  EXPECT_DOUBLE_EQ(waves->child(0)->x, 50);
+  h.frames(2);
+  EXPECT_DOUBLE_EQ(waves->child(0)->x, 30);
+
+  h.frames(8);
+  EXPECT_TRUE(fishOf(h).empty());
+  h.frames(1);
+  auto fish = fishOf(h);
+  ASSERT_EQ(fish.size(), 1u);
+  EXPECT_DOUBLE_EQ(fish[0]->x, -23);  // in at -30, moved once in the same frame
+  EXPECT_GE(fish[0]->y, 80);
+  EXPECT_LE(fish[0]->y, 280);
+  EXPECT_EQ(fish[0]->width(), 60);
+  h.frames(1);
+  EXPECT_DOUBLE_EQ(fish[0]->x, -16);
+
+  h.frames(20);  // and out again another second later
+  EXPECT_DOUBLE_EQ(waves->child(0)->x, 50);
+}
+
+TEST(LetterD, TheFingerSteersTheDolphinBetweenItsBounds) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  auto d = dolphin(h);
+  h.touch(TouchPhase::Began, 200, 300);
+  h.frames(2);
+  EXPECT_NEAR(d->y, 180.8, 1e-9);  // 4 a frame, from the frame after the touch
+  h.frames(60);
+  EXPECT_NEAR(d->y, 292.8, 1e-9);  // the lowest it goes
+  h.touch(TouchPhase::Moved, 200, 10);
+  h.frames(60);
+  EXPECT_NEAR(d->y, 76.8, 1e-9);  // the highest
+  h.touch(TouchPhase::Moved, 200, 150);
+  h.frames(40);
+  EXPECT_NEAR(d->y, 148.8, 1e-9);  // within 2 of the finger, at rest
+  h.touch(TouchPhase::Ended, 200, 150);
+  h.touch(TouchPhase::Began, 200, 250);
+  h.touch(TouchPhase::Ended, 200, 250);
+  double y = d->y;
+  h.frames(10);
+  EXPECT_EQ(d->y, y);  // no finger, no steering
+}
+
+// Over a long swim with the dolphin held still: fish at its height vanish
+// at its snout with a click; the others swim on to x 500 and go.
+TEST(LetterD, FishAtTheSnoutAreCaughtOthersPassAndGo) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  double snoutY = dolphin(h)->y;
+  struct Seen {
+    double y = 0, lastX = 0;
+  };
+  int caught = 0, passed = 0;
+  std::vector<std::pair<Ref<Image>, Seen>> live;
+  for (int frame = 0; frame < 1500; ++frame) {
+    h.frames(1);
+    for (auto& [ref, s] : live) {
+      if (ref) {
+        s.lastX = ref->x;
+        continue;
+      }
+      // Snout and head boxes are 10 high: they meet when the heights differ by under 10.
+      double dy = std::abs(s.y - snoutY);
+      if (s.lastX < 320) {
+        EXPECT_LT(dy, 11) << "a fish away from the snout vanished at " << s.lastX;
+        ++caught;
+      } else {
+        EXPECT_GE(s.lastX, 493) << "a fish vanished mid-sea at " << s.lastX;
+        EXPECT_GT(dy, 9) << "a fish at the snout swam past it";
+        ++passed;
+      }
+    }
+    std::erase_if(live, [](const auto& p) { return !p.first; });
+    for (auto& f : fishOf(h)) {
+      bool known = std::any_of(live.begin(), live.end(), [&](const auto& p) { return p.first == f; });
+      if (!known) live.push_back({f, {f->y, f->x}});
+    }
+  }
+  EXPECT_GT(passed, 10);
+  ASSERT_GT(caught, 0) << "no fish swam at the dolphin's height in 1500 frames";
+  int clicks = 0;
+  const auto& log = h.mixer().log();
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    if (log[i].op != "play" || log[i].path.find("dolphinclicks") == std::string::npos) continue;
+    ++clicks;
+    ASSERT_GT(i, 0u);
+    EXPECT_EQ(log[i - 1].op, "volume");
+    EXPECT_EQ(log[i - 1].channel, log[i].channel);
+    EXPECT_DOUBLE_EQ(log[i - 1].volume, 0.3);
+  }
+  EXPECT_EQ(clicks, caught);
+  EXPECT_EQ(h.stage().staleRefUses(), 0);
+}
+
+TEST(LetterD, BubblesRiseTurningAndGoAbove80) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  // With the first fish at frame 40, a bubble comes at frame 30.
+  h.frames(30);
+  auto bubble = h.find("bubble");
+  ASSERT_TRUE(bubble);
+  double y = bubble->y;
+  EXPECT_TRUE(y == 359 || y == 358);
+  double speed = 360 - y;
+  h.frames(10);
+  EXPECT_NEAR(bubble->y, y - 10 * speed, 1e-9);
+  EXPECT_NEAR(bubble->rotation, 5.5, 1e-9);
+  h.frames(int(281 / speed));
+  EXPECT_FALSE(bubble.valid());
+}
+
+TEST(LetterD, LeavingMidGameStopsEverything) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  h.frames(60);
+  h.touch(TouchPhase::Began, 200, 300);  // steering held, fish swimming
+  ASSERT_FALSE(fishOf(h).empty());
+  h.gotoScene("scenes.letters.e");
+  h.touch(TouchPhase::Ended, 200, 300);  // the finger lifts in the next scene
+  h.frames(30);
+  EXPECT_EQ(h.stage().staleRefUses(), 0);
+  EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u);
+
+  // The back button's way out, with a fish at the snout.
+  h.gotoScene("scenes.letters.d");
+  h.frames(60);
+  auto back = h.find("back");
+  Vec2 at = centreOf(back);
+  h.tap(at.x, at.y);
+  ASSERT_TRUE(h.waitForScene("scenes.lettersMain"));
+  h.frames(30);
+  EXPECT_EQ(h.stage().staleRefUses(), 0);
+  EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u);
+  EXPECT_EQ(playsOf(h, "dolphinclicks"), 0);
+}
+
+}  // namespace
+}  // namespace cb::test

@@ -1,0 +1,63 @@
+// Letter l: the light switch and the random lit room, driven headless.
+#include <gtest/gtest.h>
+
+#include "layout/letter_l_layout.h"
+#include "scenes/scene_test_util.h"
+
+namespace cb::test {
+namespace {
+
+constexpr Vec2 kSwitch{layout::kLightSwitchArea.cx, layout::kLightSwitchArea.cy};
+
+void flick(Harness& h) { h.tap(kSwitch.x, kSwitch.y); }
+
+std::string roomShown(Harness& h) {
+  auto rooms = h.find("rooms").as<Group>();
+  if (!rooms || rooms->numChildren() == 0) return "";
+  return rooms->child(0)->name;
+}
+
+TEST(LetterL, TheSwitchLightsARoomNeverTheSameTwiceInARow) {
+  Harness h;
+  h.gotoScene("scenes.letters.l");
+  EXPECT_EQ(roomShown(h), "");
+  std::string last;
+  for (int i = 0; i < 40; ++i) {
+    flick(h);
+    std::string room = roomShown(h);
+    ASSERT_NE(room, "") << i;
+    EXPECT_NE(room, last) << i;
+    last = room;
+    flick(h);
+    EXPECT_EQ(roomShown(h), "") << i;
+  }
+  EXPECT_EQ(playsOf(h, "letterL/lightswitch.mp3"), 80);
+}
+
+TEST(LetterL, TheCatMiaowsEveryFourSecondsOnlyWhileTheLightIsOn) {
+  Harness h;
+  h.gotoScene("scenes.letters.l");
+  h.advance(8100);
+  EXPECT_EQ(playsOf(h, "catmiow.mp3"), 0);
+  flick(h);
+  h.advance(8000);
+  EXPECT_EQ(playsOf(h, "catmiow.mp3"), 2);
+  flick(h);
+  h.advance(8000);
+  EXPECT_EQ(playsOf(h, "catmiow.mp3"), 2);
+}
+
+TEST(LetterL, LeavingWithTheLightOnStopsTheCat) {
+  Harness h;
+  h.gotoScene("scenes.letters.l");
+  flick(h);
+  Vec2 back = centreOf(h.find("back"));
+  h.tap(back.x, back.y);
+  h.advance(9000);
+  EXPECT_EQ(h.scene(), "scenes.lettersMain");
+  EXPECT_EQ(playsOf(h, "catmiow.mp3"), 0);
+  EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u);
+}
+
+}  // namespace
+}  // namespace cb::test

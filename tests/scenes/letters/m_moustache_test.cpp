@@ -1,0 +1,58 @@
+// Letter m: the hat, the face and the moustache, driven headless.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "scenes/scene_test_util.h"
+
+namespace cb::test {
+namespace {
+
+int frameOf(Harness& h, const std::string& name) { return std::stoi(h.find(name)->id); }
+
+TEST(LetterM, TouchingAPieceAlwaysChangesItWithinItsFrames) {
+  Harness h;
+  h.gotoScene("scenes.letters.m");
+  ASSERT_TRUE(h.find("hat").valid());
+  struct Case {
+    const char* name;
+    int first, last;
+  } cases[] = {{"face", 12, 19}, {"moustache", 2, 11}};
+  for (const auto& c : cases) {
+    std::set<int> seen;
+    for (int i = 0; i < 60; ++i) {
+      int before = frameOf(h, c.name);
+      EXPECT_GE(before, c.first);
+      EXPECT_LE(before, c.last);
+      seen.insert(before);
+      Vec2 at = centreOf(h.find(c.name));
+      h.tap(at.x, at.y);
+      EXPECT_NE(frameOf(h, c.name), before) << c.name << " " << i;
+    }
+    EXPECT_EQ(int(seen.size()), c.last - c.first + 1) << c.name;
+  }
+  EXPECT_EQ(h.stage().staleRefUses(), 0);
+}
+
+TEST(LetterM, TheMoustacheStaysOverANewFace) {
+  Harness h;
+  h.gotoScene("scenes.letters.m");
+  auto layer = h.find("moustache picture").as<Group>();
+  ASSERT_TRUE(layer);
+  for (int i = 0; i < 5; ++i) {
+    Vec2 at = centreOf(h.find("face"));
+    h.tap(at.x, at.y - 20);
+    EXPECT_EQ(layer->child(layer->numChildren() - 1)->name, "moustache");
+  }
+  // Face 13 stands further left than the others.
+  for (int i = 0; i < 80 && frameOf(h, "face") != 13; ++i) {
+    Vec2 at = centreOf(h.find("face"));
+    h.tap(at.x, at.y - 20);
+  }
+  if (frameOf(h, "face") == 13) {
+    EXPECT_DOUBLE_EQ(h.find("face")->x, 230.4);
+  }
+}
+
+}  // namespace
+}  // namespace cb::test

@@ -1,0 +1,73 @@
+// Letter s: each part steps through its own frames, round and round.
+#include <gtest/gtest.h>
+
+#include "scenes/scene_test_util.h"
+
+namespace cb::test {
+namespace {
+
+struct PartCase {
+  const char* name;
+  double x, y;
+  int framesUsed;
+};
+const PartCase kParts[] = {
+    {"boy body", 150, 200, 6},  {"girl body", 330, 230, 6}, {"boy top", 192, 40, 6},
+    {"girl top", 400, 50, 6},   {"boy eyes", 192, 86.4, 5}, {"girl eyes", 345.6, 89.6, 5},
+    {"boy mouth", 192, 115.2, 7}, {"girl mouth", 345.6, 118.4, 7},
+};
+
+int frameOf(Harness& h, const std::string& part) { return h.find(part).as<Sprite>()->frame(); }
+
+TEST(LetterS, EachPartStepsOnlyItselfAndWrapsPastItsLastFrame) {
+  for (const auto& p : kParts) {
+    Harness h;
+    h.gotoScene("scenes.letters.s");
+    h.advance(200);
+    h.tap(p.x, p.y);
+    h.tap(p.x, p.y);  // put on twice: two steps on
+    EXPECT_EQ(frameOf(h, p.name), 3) << p.name;
+    for (const auto& other : kParts) {
+      if (std::string(other.name) == p.name) continue;
+      EXPECT_EQ(frameOf(h, other.name), 1) << p.name << " moved " << other.name;
+    }
+    for (int i = 3; i < p.framesUsed; ++i) h.tap(p.x, p.y);
+    EXPECT_EQ(frameOf(h, p.name), p.framesUsed) << p.name;
+    h.tap(p.x, p.y);
+    EXPECT_EQ(frameOf(h, p.name), 1) << p.name;
+  }
+}
+
+TEST(LetterS, TheSoundTakesAFreeChannelAtLowVolumeOrIsSkipped) {
+  Harness h;
+  h.gotoScene("scenes.letters.s");
+  h.advance(1500);
+  h.tap(150, 200);
+  int channel = 0;
+  for (int c = 1; c <= kChannels; ++c)
+    if (h.mixer().playingPath(c) == "audio/letters/letterS/superhero.mp3") channel = c;
+  ASSERT_NE(channel, 0);
+  EXPECT_DOUBLE_EQ(h.mixer().volume(channel), 0.3);
+
+  h.mixer().reserveChannels(kChannels);
+  int plays = playsOf(h, "letterS/superhero");
+  h.tap(192, 86.4);
+  EXPECT_EQ(playsOf(h, "letterS/superhero"), plays);
+  EXPECT_EQ(frameOf(h, "boy eyes"), 2);
+}
+
+TEST(LetterS, FeetOverTheCaptionKeepTheirTapAndTheGirlFacesTheBoy) {
+  Harness h;
+  h.gotoScene("scenes.letters.s");
+  h.advance(1500);
+  int names = playsOf(h, "audio/letters/EN-s.mp3");
+  h.tap(170, 280);  // the boy's shoes, over the caption
+  EXPECT_EQ(frameOf(h, "boy body"), 2);
+  EXPECT_EQ(playsOf(h, "audio/letters/EN-s.mp3"), names);
+  EXPECT_DOUBLE_EQ(h.find("girl eyes")->xScale, -1);
+  EXPECT_DOUBLE_EQ(h.find("girl mouth")->xScale, -1);
+  EXPECT_EQ(h.backend().missingFiles(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace cb::test

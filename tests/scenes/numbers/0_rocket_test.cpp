@@ -1,0 +1,119 @@
+// Number 0: countdown, flight to the moon, landing and the spaceman.
+#include <gtest/gtest.h>
+
+#include "layout/number_rocket_layout.h"
+#include "scenes/scene_test_util.h"
+
+namespace cb::test {
+namespace {
+
+namespace L = layout;
+
+void tapTarget(Harness& h) { h.tap(L::kRocketTarget.cx, L::kRocketTarget.cy); }
+
+int countTexts(Harness& h) { return countNamed(h.find("scene"), "count"); }
+
+Ref<Sprite> rocket(Harness& h) { return h.find("rocket").as<Sprite>(); }
+
+TEST(RocketGame, CountsDownFliesTheLoopAndLandsUprightOnTheMoon) {
+  Harness h;
+  h.gotoScene("scenes.numbers.0");
+  EXPECT_NEAR(rocket(h)->xScale, 0.1, 1e-12);
+  EXPECT_EQ(rocket(h)->x, L::kRocketPadX);
+  EXPECT_EQ(countNamed(h.find("scene"), "star"), 4);
+  tapTarget(h);
+  EXPECT_EQ(playsOf(h, "EN-0-countdown3"), 1);
+  EXPECT_EQ(countTexts(h), 1);
+  auto nine = h.find("count").as<Text>();
+  EXPECT_EQ(nine->text(), "9");
+  // Ten numbers, 780 ms apart; the rocket still waits on its pad.
+  h.advance(780 * 9 + 20);
+  EXPECT_EQ(countTexts(h), 7);  // the first three have faded out after 5 s
+  EXPECT_EQ(rocket(h)->sequence(), "still");
+  // Taps while busy do nothing.
+  tapTarget(h);
+  EXPECT_EQ(playsOf(h, "EN-0-countdown3"), 1);
+  h.advance(780);
+  EXPECT_EQ(rocket(h)->sequence(), "move");
+  EXPECT_TRUE(rocket(h)->isPlaying());
+  // The flight: 658 points, one per frame, growing to 0.7 by the 600th.
+  h.frames(300);
+  EXPECT_NE(rocket(h)->rotation, 0);
+  tapTarget(h);
+  h.frames(300);
+  EXPECT_NEAR(rocket(h)->xScale, 0.7, 1e-12);
+  h.frames(60);
+  EXPECT_NEAR(rocket(h)->xScale, 0.7, 1e-12);
+  EXPECT_EQ(rocket(h)->x, L::kMoonLandingX);
+  EXPECT_NEAR(rocket(h)->y, L::kMoonLandingY, 1e-9);
+  EXPECT_EQ(rocket(h)->rotation, 0);
+  EXPECT_EQ(rocket(h)->sequence(), "still");
+  EXPECT_FALSE(rocket(h)->isPlaying());
+  Vec2 man = centreOf(h.find("spaceman"));
+  EXPECT_NEAR(man.x, 160, 1e-9);
+  EXPECT_NEAR(man.y, 150, 1e-9);
+  EXPECT_TRUE(h.find("flag").valid());
+  EXPECT_EQ(playsOf(h, "EN-0-countdown3"), 1);
+
+  // After the landing a tap puts a fresh rocket on the pad, the next one
+  // counts down again.
+  tapTarget(h);
+  EXPECT_FALSE(h.find("flag").valid());
+  EXPECT_FALSE(h.find("spaceman").valid());
+  EXPECT_EQ(rocket(h)->x, L::kRocketPadX);
+  EXPECT_EQ(rocket(h)->y, L::kRocketPadY);
+  EXPECT_NEAR(rocket(h)->xScale, 0.1, 1e-12);
+  EXPECT_EQ(playsOf(h, "EN-0-countdown3"), 1);
+  tapTarget(h);
+  EXPECT_EQ(playsOf(h, "EN-0-countdown3"), 2);
+}
+
+TEST(RocketGame, PromptsStaySilentWhileTheRocketIsBusyAndComeBackAfter) {
+  Harness h;
+  h.gotoScene("scenes.numbers.0");
+  // Lift-off ordered before the intro prompt (at 4 s): it is left out.
+  h.advance(2000);
+  tapTarget(h);
+  h.advance(12000);
+  EXPECT_EQ(playsOf(h, "EN-0-gotomoon"), 0);
+  // Flight and landing (about 30 s) bring no prompt either.
+  h.advance(20000);
+  EXPECT_EQ(playsOf(h, "EN-0-gotomoon"), 0);
+  ASSERT_TRUE(h.find("spaceman").valid());
+  // Once landed, the prompt comes after a whole idle period.
+  h.advance(12100);
+  EXPECT_EQ(playsOf(h, "EN-0-gotomoon"), 1);
+}
+
+TEST(RocketGame, TheSpacemanSpeaksThenWavesAndBackSilently) {
+  Harness h;
+  h.gotoScene("scenes.numbers.0");
+  tapTarget(h);
+  h.advance(8000 + 700 * 1000 / 30);
+  Vec2 man = centreOf(h.find("spaceman"));
+  h.tap(man.x, man.y);
+  EXPECT_EQ(playsOf(h, "EN-0-iamonthemoon") + playsOf(h, "EN-0-icanseeearth"), 1);
+  EXPECT_TRUE(h.find("spaceman waving").valid());
+  h.tap(man.x, man.y);
+  EXPECT_EQ(playsOf(h, "EN-0-iamonthemoon") + playsOf(h, "EN-0-icanseeearth"), 1);
+  EXPECT_TRUE(h.find("spaceman").valid());
+}
+
+TEST(RocketGame, LeavingInTheCountdownOrTheFlightLeavesNothingRunning) {
+  for (double wait : {1500.0, 12000.0}) {
+    Harness h;
+    h.gotoScene("scenes.numbers.0");
+    tapTarget(h);
+    h.advance(wait);
+    Vec2 back = centreOf(h.find("back"));
+    h.tap(back.x, back.y);
+    h.frames(2);
+    EXPECT_EQ(h.scene(), "scenes.numbersMain");
+    h.advance(30000);
+    EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u) << wait;
+    EXPECT_EQ(h.stage().staleRefUses(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace cb::test
