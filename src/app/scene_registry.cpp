@@ -20,7 +20,7 @@ void registerScenes(AppContext& ctx) {
 
   // add("scenes.musicroom", scenes::makeMusicRoom);
 
-  // add("scenes.window", scenes::makeWindow);
+  add("scenes.window", scenes::makeWindow);
 
   // add("scenes.picture", scenes::makePicture);
 

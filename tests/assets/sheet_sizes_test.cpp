@@ -54,6 +54,11 @@ std::vector<SheetCase> expectedSheets() {
       {"images/numbers/0/rocketAnim.png", 107, 252, 5, 1},
       {"images/numbers/1/appleAnim.png", 160, 192, 4, 1},
       {"images/numbers/2/robotAnim.png", 150, 150, 5, 4},
+      {"images/numbers/3/elephantAnim.png", 125, 79, 5, 1},
+      {"images/numbers/3/foxAnim.png", 150, 60, 1, 6},
+      {"images/numbers/3/camelAnim.png", 100, 113, 3, 2},
+      {"images/numbers/3/lightsAnim.png", 40, 144, 3, 1},
+      {"images/numbers/3/starsAnim.png", 32, 30, 1, 3},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/b/bits.png", 512, 512, 1, 1},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "layout/number_apple_layout.h"
 #include "layout/number_balloons_layout.h"
 #include "layout/number_robot_layout.h"
+#include "layout/number_race_layout.h"
 #include "layout/number_rocket_layout.h"
 #include "registry.h"
 
@@ -170,19 +172,28 @@ void workshop(Pen& pen) {
   footPrint(pen, kFootPrintRight, true);
 }
 
+// The race track: open sky for the stars and the traffic lights, the
+// stands, and three numbered lanes that end at a chequered finish line.
 void runningTrack(Pen& pen) {
-  pen.gradientRect(0, 0, 480, 130, rgb(0x74c0fc), rgb(0xe7f5ff));
+  pen.gradientRect(0, 0, 480, 124, rgb(0x74c0fc), rgb(0xe7f5ff));
   pen.outline = 2;
-  pen.cloud(260, 40, 54);
+  pen.cloud(200, 40, 50);
   // Stands with a crowd of dots.
-  pen.rect(-5, 90, 490, 50, rgb(0x868e96));
+  pen.rect(-5, 118, 490, 44, rgb(0x868e96));
   pen.outline = 0;
   for (int i = 0; i < 60; ++i)
-    pen.dot(8 + (i % 30) * 16, 104 + (i / 30) * 18, 5, i % 3 == 0 ? rgb(0xff8787) : i % 3 == 1 ? rgb(0xffd43b) : rgb(0x74c0fc));
-  pen.fillRect(0, 140, 480, 30, rgb(0x51cf66));
-  pen.fillRect(0, 170, 480, 150, rgb(0xe8590c));
-  for (double y = 170; y <= 320; y += 37.5) pen.fillRect(0, y - 1.5, 480, 3, kWhite);
-  pen.fillRect(420, 170, 6, 150, kWhite);
+    pen.dot(8 + (i % 30) * 16, 130 + (i / 30) * 18, 5, i % 3 == 0 ? rgb(0xff8787) : i % 3 == 1 ? rgb(0xffd43b) : rgb(0x74c0fc));
+  pen.fillRect(0, 160, 480, 6, rgb(0x51cf66));
+  pen.fillRect(0, 166, 480, 154, rgb(0xe8590c));
+  const double borders[] = {166, kLanes[0].bottom() + 2, kLanes[1].bottom() + 3};
+  for (double y : borders) pen.fillRect(0, y - 1.5, 480, 3, kWhite);
+  // Chequered finish line.
+  for (int row = 0; row < 20; ++row)
+    for (int col = 0; col < 2; ++col)
+      pen.fillRect(462 + col * 6, 166 + row * 7.7, 6, 7.7, (row + col) % 2 ? kWhite : kInk);
+  const double numberY[] = {kLanes[0].cy, kLanes[1].cy, kLanes[2].cy - 18};
+  for (int i = 0; i < 3; ++i)
+    pen.text(std::to_string(i + 1), Font::PrintBold, 18, 18, numberY[i], kWhite, 2.5, rgb(0xa63c06));
 }
 
 void balloonSky(Pen& pen) {

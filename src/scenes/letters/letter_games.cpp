@@ -49,9 +49,9 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'h': return makeHalloweenGame();
 
-    // case 'i': return makeIslandGame();
+    case 'i': return makeIslandGame();
 
-    // case 'j': return makeJugglingGame();
+    case 'j': return makeJugglingGame();
 
     case 'k': return makeKaleidoscopeGame();
 
@@ -71,7 +71,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 's': return makeSuperheroGame();
 
-    // case 't': return makeTrainGame();
+    case 't': return makeTrainGame();
 
     // case 'u': return makeUtensilGame();
 

@@ -102,7 +102,7 @@ void NumberFrame::buildGlyph() {
 
 void NumberFrame::buildButtons() {
   double bx = state().buttonXScale, by = state().buttonYScale;
-  newBackButton(group_, [this] { leaveTo("scenes.numbersMain"); });
+  back_ = newBackButton(group_, [this] { leaveTo("scenes.numbersMain"); });
 
   double x = 480 - 18 * bx, y = 18 * by;
   auto next = newButton(group_, kNextButton, Anchor::center(), x, y);
@@ -172,6 +172,17 @@ SoundId NumberFrame::narration(const std::string& name) {
 }
 
 int NumberFrame::playNarration(const std::string& name) { return scope().play(narration(name)); }
+
+SoundId NumberFrame::number(int n) {
+  std::string key = "#" + std::to_string(n);
+  auto it = narration_.find(key);
+  if (it != narration_.end()) return it->second;
+  SoundId s = scope().loadSound("audio/numbers/" + state().soundSuffix + std::to_string(n) + "-number.mp3");
+  narration_[key] = s;
+  return s;
+}
+
+int NumberFrame::playNumber(int n) { return scope().play(number(n)); }
 
 // One point per frame; the frame after the last point the marker goes.
 void NumberFrame::walkStep() {

@@ -23,7 +23,7 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
 
     case '2': return makeRobotGame();
 
-    // case '3': return makeRaceGame();
+    case '3': return makeRaceGame();
 
     case '4': return makeBalloonsGame();
 
