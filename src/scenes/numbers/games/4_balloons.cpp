@@ -3,7 +3,6 @@
 // counted. Four trees are counted by touching them; the birds fly off.
 #include <array>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "layout/number_balloons_layout.h"
@@ -51,11 +50,6 @@ constexpr double kBallAbove = 6;  // the ball starts this far above the cannon's
 constexpr double kCannonTurn = 160;
 
 constexpr double kBirdsToX = 560, kBirdsTurn = 360, kBirdsMs = 3000;
-
-std::mt19937& dice() {
-  static std::mt19937 d{std::random_device{}()};
-  return d;
-}
 
 struct Balloon {
   Ref<Image> image;
@@ -220,11 +214,7 @@ void BalloonsGame::dropBallsAndBalloons() {
     ++fallen_;
   }
   if (hits_ == 4 && fallen_ == 4) {
-    const auto& set = frame_->row().idleSet;
-    std::vector<const char*> prompts;
-    for (const char* p : set)
-      if (p) prompts.push_back(p);
-    frame_->playNarration(prompts[std::uniform_int_distribution<std::size_t>(0, prompts.size() - 1)(dice())]);
+    frame_->playIdlePrompt();  // one prompt now; the idle timer runs on
     hits_ = fallen_ = 0;
     addWholeBalloons();
   }
