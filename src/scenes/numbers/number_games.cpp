@@ -25,7 +25,7 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
 
     case '3': return makeRaceGame();
 
-    // case '4': return makeBalloonsGame();
+    case '4': return makeBalloonsGame();
 
     case '5': return makeFingersGame();
 
@@ -35,7 +35,7 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
 
     case '8': return makeSnowmanGame();
 
-    // case '9': return makeButterfliesGame();
+    case '9': return makeButterfliesGame();
 
     default:
       return nullptr;
