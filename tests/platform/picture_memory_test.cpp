@@ -105,8 +105,7 @@ TEST(PictureMemory, EveryRegisteredSceneLetsGoOfItsPicturesAndSounds) {
   std::size_t classroomSounds = h.mixer().loadedSounds();
   for (const auto& id : h.engine().scenes().sceneIds()) {
     if (id == "classroom") continue;
-    // Both entries make the same random choices (which cars, which room), so
-    // they show the same pictures.
+    // The same dice both times, so a game shows the same pictures.
     h.engine().dice().seed(7);
     h.gotoScene(id);
     h.advance(500);
