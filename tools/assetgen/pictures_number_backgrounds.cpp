@@ -3,13 +3,18 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 
 #include "layout/number_frame_layout.h"
+#include "layout/number_nine_layout.h"
 #include "layout/number_apple_layout.h"
+#include "layout/number_fingers_layout.h"
 #include "layout/number_robot_layout.h"
+#include "layout/number_race_layout.h"
 #include "layout/number_rocket_layout.h"
+#include "layout/number_stickers_layout.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -169,19 +174,28 @@ void workshop(Pen& pen) {
   footPrint(pen, kFootPrintRight, true);
 }
 
+// The race track: open sky for the stars and the traffic lights, the
+// stands, and three numbered lanes that end at a chequered finish line.
 void runningTrack(Pen& pen) {
-  pen.gradientRect(0, 0, 480, 130, rgb(0x74c0fc), rgb(0xe7f5ff));
+  pen.gradientRect(0, 0, 480, 124, rgb(0x74c0fc), rgb(0xe7f5ff));
   pen.outline = 2;
-  pen.cloud(260, 40, 54);
+  pen.cloud(200, 40, 50);
   // Stands with a crowd of dots.
-  pen.rect(-5, 90, 490, 50, rgb(0x868e96));
+  pen.rect(-5, 118, 490, 44, rgb(0x868e96));
   pen.outline = 0;
   for (int i = 0; i < 60; ++i)
-    pen.dot(8 + (i % 30) * 16, 104 + (i / 30) * 18, 5, i % 3 == 0 ? rgb(0xff8787) : i % 3 == 1 ? rgb(0xffd43b) : rgb(0x74c0fc));
-  pen.fillRect(0, 140, 480, 30, rgb(0x51cf66));
-  pen.fillRect(0, 170, 480, 150, rgb(0xe8590c));
-  for (double y = 170; y <= 320; y += 37.5) pen.fillRect(0, y - 1.5, 480, 3, kWhite);
-  pen.fillRect(420, 170, 6, 150, kWhite);
+    pen.dot(8 + (i % 30) * 16, 130 + (i / 30) * 18, 5, i % 3 == 0 ? rgb(0xff8787) : i % 3 == 1 ? rgb(0xffd43b) : rgb(0x74c0fc));
+  pen.fillRect(0, 160, 480, 6, rgb(0x51cf66));
+  pen.fillRect(0, 166, 480, 154, rgb(0xe8590c));
+  const double borders[] = {166, kLanes[0].bottom() + 2, kLanes[1].bottom() + 3};
+  for (double y : borders) pen.fillRect(0, y - 1.5, 480, 3, kWhite);
+  // Chequered finish line.
+  for (int row = 0; row < 20; ++row)
+    for (int col = 0; col < 2; ++col)
+      pen.fillRect(462 + col * 6, 166 + row * 7.7, 6, 7.7, (row + col) % 2 ? kWhite : kInk);
+  const double numberY[] = {kLanes[0].cy, kLanes[1].cy, kLanes[2].cy - 18};
+  for (int i = 0; i < 3; ++i)
+    pen.text(std::to_string(i + 1), Font::PrintBold, 18, 18, numberY[i], kWhite, 2.5, rgb(0xa63c06));
 }
 
 void balloonSky(Pen& pen) {
@@ -197,20 +211,47 @@ void balloonSky(Pen& pen) {
   pen.tree(60, 296, 60, rgb(0x37b24d));
 }
 
+// Ten fingers to count on: two big hands along the bottom, five fingers
+// each, numbered 1 to 10 under the answer hotspots; between them the sum
+// board, tapped to see the sum.
+void countingFingers(Pen& pen, double firstX, int firstNumber) {
+  const double lift[5] = {18, 6, 0, 6, 16};
+  pen.outline = 2.5;
+  for (int i = 0; i < 5; ++i) {
+    double x = firstX + 31 * i, top = kFingerTargetY - kFingerTargetH / 2 + 6 + lift[i];
+    pen.roundRect(x - 11, top, 22, 250 - top, 11, kSkin);
+  }
+  pen.roundRect(firstX - 16, 232, 31 * 4 + 32, 100, 20, kSkin);
+  pen.outline = 0;
+  for (int i = 0; i < 5; ++i) {
+    double x = firstX + 31 * i, top = kFingerTargetY - kFingerTargetH / 2 + 6 + lift[i];
+    pen.roundRect(x - 6, top + 3, 12, 9, 4, rgb(0xffe3e3));
+    pen.text(std::to_string(firstNumber + i), Font::PrintBold, 13, x, top + 28, rgb(0x1864ab));
+  }
+}
+
 void skatePark(Pen& pen) {
   pen.gradientRect(0, 0, 480, 200, rgb(0x74c0fc), rgb(0xe7f5ff));
   pen.outline = 2;
-  pen.cloud(290, 50, 58);
-  pen.fillRect(0, 200, 480, 120, rgb(0xadb5bd));
+  pen.cloud(250, 36, 46);
+  pen.hills(190, rgb(0x69db7c), rgb(0x96f2a4));
+  pen.fillRect(0, 200, 480, 120, rgb(0x8ce99a));
+  countingFingers(pen, fingerTargetX(1), 1);
+  countingFingers(pen, fingerTargetX(6), 6);
+  // The sum board on its post.
+  const Area& a = kSumArea;
   pen.outline = 2.5;
-  // A quarter-pipe and a ramp.
-  pen.polygon({{330, 260}, {470, 260}, {470, 150}, {450, 150}, {440, 200}, {400, 240}}, rgb(0x4dabf7));
-  pen.polygon({{60, 260}, {200, 260}, {200, 220}}, rgb(0xffa94d));
-  pen.rect(-5, 258, 490, 8, rgb(0x868e96));
+  pen.rect(a.cx - 4, a.cy, 8, a.bottom() - a.cy, rgb(0x8b5a2b));
+  pen.roundRect(a.left() + 4, a.top() + 8, a.w - 8, 78, 8, rgb(0x2f9e44));
   pen.outline = 0;
-  pen.fillRect(0, 266, 480, 54, rgb(0xced4da));
+  pen.text("+", Font::PrintBold, 30, a.cx, a.top() + 32, kWhite);
+  pen.text("=", Font::PrintBold, 30, a.cx, a.top() + 62, kWhite);
+  pen.outline = 2;
+  pen.roundRect(a.cx - 26, a.bottom() - 10, 52, 8, 3, rgb(0x868e96));
 }
 
+// The cork board with its six squares, square k marked with k and with k
+// dots for the stickers it takes.
 void corkBoard(Pen& pen) {
   pen.fillAll(rgb(0xc68a52));
   pen.outline = 0;
@@ -221,6 +262,15 @@ void corkBoard(Pen& pen) {
   for (int i = 0; i < 300; ++i) pen.dot(std::fmod(i * 37.0, 470) + 5, std::fmod(i * 91.0, 310) + 5, 1.2, rgb(0xb77d45));
   pen.outline = 6;
   pen.stroke({{3, 3}, {477, 3}, {477, 317}, {3, 317}}, 8, rgb(0x8b5a2b), true);
+  const Rgb paper[6] = {rgb(0xfff9db), rgb(0xe7f5ff), rgb(0xebfbee), rgb(0xfff0f6), rgb(0xf3f0ff), rgb(0xfff4e6)};
+  for (int k = 1; k <= 6; ++k) {
+    const auto& c = kZoneCentres[k - 1];
+    pen.outline = 2.5;
+    pen.rect(c.x - kZoneReach, c.y - kZoneReach, 2 * kZoneReach, 2 * kZoneReach, paper[k - 1]);
+    pen.outline = 0;
+    pen.text(std::to_string(k), Font::PrintBold, 22, c.x + kZoneReach - 12, c.y + kZoneReach - 14, rgb(0xadb5bd));
+    for (int d = 0; d < k; ++d) pen.dot(c.x - kZoneReach + 8 + d * 8, c.y + kZoneReach - 7, 2.5, rgb(0xced4da));
+  }
 }
 
 void underwater(Pen& pen) {
@@ -251,21 +301,40 @@ void snowScene(Pen& pen) {
   for (int i = 0; i < 50; ++i) pen.dot(std::fmod(i * 89.0 + 30, 480), std::fmod(i * 47.0, 200) + 4, 2 + (i % 2), kWhite);
 }
 
+// The forest of number 9: the flowers stand under their tap areas, flower 9
+// a little down and left of its area's middle (clear of the next button),
+// the parrot sits on a branch at the left edge, and the volcano's sprite
+// stands over the hills in the middle.
 void jungle(Pen& pen) {
   pen.gradientRect(0, 0, 480, 200, rgb(0x66d9e8), rgb(0xe3fafc));
   pen.outline = 2;
   pen.hills(190, rgb(0x2f9e44), rgb(0x69db7c));
   pen.fillRect(0, 220, 480, 100, rgb(0x2b8a3e));
-  // Big leaves at the sides.
-  for (auto [x, y, a] : {std::tuple{440.0, 60.0, 200.0}, {460.0, 160.0, 160.0}, {30.0, 250.0, -20.0}}) {
-    double r = a * 3.14159 / 180;
-    pen.blob({{x, y}, {x + std::cos(r) * 40 - std::sin(r) * 18, y + std::sin(r) * 40 + std::cos(r) * 18},
-              {x + std::cos(r) * 80, y + std::sin(r) * 80}, {x + std::cos(r) * 40 + std::sin(r) * 18, y + std::sin(r) * 40 - std::cos(r) * 18}},
-             rgb(0x40c057));
-  }
+  // A flowering tree at the right edge whose branches reach along the top.
+  pen.outline = 2.5;
+  pen.polygon({{462, 320}, {466, 0}, {484, 0}, {484, 320}}, rgb(0x8b5a2b));
+  pen.blob({{480, -10}, {380, -6}, {360, 24}, {420, 40}, {440, 150}, {486, 220}}, rgb(0x40c057));
+  // The parrot's tree and branch at the left edge.
+  pen.rect(-6, 60, 20, 260, rgb(0x8b5a2b));
+  pen.polyline({{8, 198}, {40, 196}, {66, 190}}, 6, rgb(0x8b5a2b));
+  const Area& p = kNineParrot;
+  pen.outline = 2;
+  pen.polygon({{p.cx - 4, p.cy + 12}, {p.cx - 10, p.cy + 34}, {p.cx + 4, p.cy + 34}, {p.cx + 6, p.cy + 12}}, rgb(0x1c7ed6));
+  pen.ellipse(p.cx, p.cy + 4, 12, 20, rgb(0xe03131));
+  pen.ellipse(p.cx - 3, p.cy + 8, 6, 12, rgb(0xfcc419));
+  pen.circle(p.cx + 2, p.cy - 16, 10, rgb(0xe03131));
+  pen.polygon({{p.cx + 9, p.cy - 19}, {p.cx + 18, p.cy - 14}, {p.cx + 10, p.cy - 9}}, rgb(0xffd43b));
+  pen.outline = 0;
+  pen.dot(p.cx + 4, p.cy - 19, 2.2, kInk);
   pen.outline = 1.5;
   const Rgb petals[] = {rgb(0xf783ac), rgb(0xffd43b), rgb(0xff8787), rgb(0xda77f2)};
-  for (int i = 0; i < 9; ++i) pen.flower(40 + i * 50, 262 + (i % 3) * 16, 9, petals[i % 4]);
+  for (int i = 0; i < 9; ++i) {
+    const Area& a = kNineFlowers[i];
+    double x = i == 8 ? kNineFlowerNineDrawX : a.cx, y = i == 8 ? kNineFlowerNineDrawY : a.cy;
+    double r = std::min(a.w, a.h) / 2 - 3;
+    if (a.cy > 200) pen.line(x, y + r * 0.5, x, std::min(320.0, y + r * 1.6), 2, rgb(0x37b24d));
+    pen.flower(x, y, r, petals[i % 4]);
+  }
 }
 
 }  // namespace

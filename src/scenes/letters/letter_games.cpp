@@ -71,7 +71,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 's': return makeSuperheroGame();
 
-    // case 't': return makeTrainGame();
+    case 't': return makeTrainGame();
 
     // case 'u': return makeUtensilGame();
 
