@@ -20,11 +20,11 @@ void registerScenes(AppContext& ctx) {
 
   // add("scenes.musicroom", scenes::makeMusicRoom);
 
-  // add("scenes.window", scenes::makeWindow);
+  add("scenes.window", scenes::makeWindow);
 
-  // add("scenes.picture", scenes::makePicture);
+  add("scenes.picture", scenes::makePicture);
 
-  // add("scenes.spider", scenes::makeSpider);
+  add("scenes.spider", scenes::makeSpider);
 
   // add("scenes.caterpillar", scenes::makeCaterpillar);
 

@@ -112,28 +112,6 @@ void halloween(Pen& pen) {
   }
 }
 
-void island(Pen& pen) {
-  pen.gradientRect(0, 0, 480, 170, rgb(0x4dabf7), rgb(0xd0f4ff));
-  pen.gradientRect(0, 170, 480, 150, rgb(0x1c7ed6), rgb(0x0b4f9c));
-  pen.outline = 2;
-  pen.cloud(320, 40, 60);
-  pen.outline = 0;
-  for (double y = 190; y < 320; y += 22)
-    for (double x = fmod(y * 3, 60); x < 480; x += 60) pen.arcStroke(x, y, 8, 200, 340, 1.6, rgb(0x74c0fc));
-  pen.outline = 2.5;
-  pen.ellipse(330, 214, 110, 30, rgb(0xffe066));
-  // Palm tree.
-  pen.polyline({{330, 212}, {326, 170}, {332, 130}}, 7, rgb(0x9a5b2e));
-  for (double a : {-160.0, -120.0, -60.0, -20.0, 30.0, 150.0}) {
-    double r = a * 3.14159 / 180;
-    pen.blob({{332, 130}, {332 + std::cos(r) * 24 - std::sin(r) * 6, 130 + std::sin(r) * 24 + std::cos(r) * 6},
-              {332 + std::cos(r) * 48, 130 + std::sin(r) * 48 + 8}, {332 + std::cos(r) * 24, 130 + std::sin(r) * 24}},
-             rgb(0x40c057));
-  }
-  pen.circle(326, 136, 5, rgb(0x8b5a2b));
-  pen.circle(336, 138, 5, rgb(0x8b5a2b));
-}
-
 // One landscape, four times of day.
 struct DayPalette {
   Rgb skyTop, skyBottom, hillNear, hillFar, ground, window;
@@ -252,7 +230,6 @@ void addLetterBackgrounds(Registry& r) {
   add("images/letters/d/sky.png", skyStrip);
   add("images/letters/g/background.jpg", golfCourse);
   add("images/letters/h/background.jpg", halloween);
-  add("images/letters/i/background.jpg", island);
   add("images/letters/n/night.jpg", [](Pen& p) {
     landscape(p, {rgb(0x0b1338), rgb(0x283b7a), rgb(0x1f5f3a), rgb(0x2b4a6f), rgb(0x1e4d2b), rgb(0xffd43b)}, true);
   });

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 
 #include "layout/number_frame_layout.h"
 #include "layout/number_apple_layout.h"
+#include "layout/number_fingers_layout.h"
 #include "layout/number_robot_layout.h"
+#include "layout/number_race_layout.h"
 #include "layout/number_rocket_layout.h"
 #include "registry.h"
 
@@ -169,19 +172,28 @@ void workshop(Pen& pen) {
   footPrint(pen, kFootPrintRight, true);
 }
 
+// The race track: open sky for the stars and the traffic lights, the
+// stands, and three numbered lanes that end at a chequered finish line.
 void runningTrack(Pen& pen) {
-  pen.gradientRect(0, 0, 480, 130, rgb(0x74c0fc), rgb(0xe7f5ff));
+  pen.gradientRect(0, 0, 480, 124, rgb(0x74c0fc), rgb(0xe7f5ff));
   pen.outline = 2;
-  pen.cloud(260, 40, 54);
+  pen.cloud(200, 40, 50);
   // Stands with a crowd of dots.
-  pen.rect(-5, 90, 490, 50, rgb(0x868e96));
+  pen.rect(-5, 118, 490, 44, rgb(0x868e96));
   pen.outline = 0;
   for (int i = 0; i < 60; ++i)
-    pen.dot(8 + (i % 30) * 16, 104 + (i / 30) * 18, 5, i % 3 == 0 ? rgb(0xff8787) : i % 3 == 1 ? rgb(0xffd43b) : rgb(0x74c0fc));
-  pen.fillRect(0, 140, 480, 30, rgb(0x51cf66));
-  pen.fillRect(0, 170, 480, 150, rgb(0xe8590c));
-  for (double y = 170; y <= 320; y += 37.5) pen.fillRect(0, y - 1.5, 480, 3, kWhite);
-  pen.fillRect(420, 170, 6, 150, kWhite);
+    pen.dot(8 + (i % 30) * 16, 130 + (i / 30) * 18, 5, i % 3 == 0 ? rgb(0xff8787) : i % 3 == 1 ? rgb(0xffd43b) : rgb(0x74c0fc));
+  pen.fillRect(0, 160, 480, 6, rgb(0x51cf66));
+  pen.fillRect(0, 166, 480, 154, rgb(0xe8590c));
+  const double borders[] = {166, kLanes[0].bottom() + 2, kLanes[1].bottom() + 3};
+  for (double y : borders) pen.fillRect(0, y - 1.5, 480, 3, kWhite);
+  // Chequered finish line.
+  for (int row = 0; row < 20; ++row)
+    for (int col = 0; col < 2; ++col)
+      pen.fillRect(462 + col * 6, 166 + row * 7.7, 6, 7.7, (row + col) % 2 ? kWhite : kInk);
+  const double numberY[] = {kLanes[0].cy, kLanes[1].cy, kLanes[2].cy - 18};
+  for (int i = 0; i < 3; ++i)
+    pen.text(std::to_string(i + 1), Font::PrintBold, 18, 18, numberY[i], kWhite, 2.5, rgb(0xa63c06));
 }
 
 void balloonSky(Pen& pen) {
@@ -197,18 +209,43 @@ void balloonSky(Pen& pen) {
   pen.tree(60, 296, 60, rgb(0x37b24d));
 }
 
+// Ten fingers to count on: two big hands along the bottom, five fingers
+// each, numbered 1 to 10 under the answer hotspots; between them the sum
+// board, tapped to see the sum.
+void countingFingers(Pen& pen, double firstX, int firstNumber) {
+  const double lift[5] = {18, 6, 0, 6, 16};
+  pen.outline = 2.5;
+  for (int i = 0; i < 5; ++i) {
+    double x = firstX + 31 * i, top = kFingerTargetY - kFingerTargetH / 2 + 6 + lift[i];
+    pen.roundRect(x - 11, top, 22, 250 - top, 11, kSkin);
+  }
+  pen.roundRect(firstX - 16, 232, 31 * 4 + 32, 100, 20, kSkin);
+  pen.outline = 0;
+  for (int i = 0; i < 5; ++i) {
+    double x = firstX + 31 * i, top = kFingerTargetY - kFingerTargetH / 2 + 6 + lift[i];
+    pen.roundRect(x - 6, top + 3, 12, 9, 4, rgb(0xffe3e3));
+    pen.text(std::to_string(firstNumber + i), Font::PrintBold, 13, x, top + 28, rgb(0x1864ab));
+  }
+}
+
 void skatePark(Pen& pen) {
   pen.gradientRect(0, 0, 480, 200, rgb(0x74c0fc), rgb(0xe7f5ff));
   pen.outline = 2;
-  pen.cloud(290, 50, 58);
-  pen.fillRect(0, 200, 480, 120, rgb(0xadb5bd));
+  pen.cloud(250, 36, 46);
+  pen.hills(190, rgb(0x69db7c), rgb(0x96f2a4));
+  pen.fillRect(0, 200, 480, 120, rgb(0x8ce99a));
+  countingFingers(pen, fingerTargetX(1), 1);
+  countingFingers(pen, fingerTargetX(6), 6);
+  // The sum board on its post.
+  const Area& a = kSumArea;
   pen.outline = 2.5;
-  // A quarter-pipe and a ramp.
-  pen.polygon({{330, 260}, {470, 260}, {470, 150}, {450, 150}, {440, 200}, {400, 240}}, rgb(0x4dabf7));
-  pen.polygon({{60, 260}, {200, 260}, {200, 220}}, rgb(0xffa94d));
-  pen.rect(-5, 258, 490, 8, rgb(0x868e96));
+  pen.rect(a.cx - 4, a.cy, 8, a.bottom() - a.cy, rgb(0x8b5a2b));
+  pen.roundRect(a.left() + 4, a.top() + 8, a.w - 8, 78, 8, rgb(0x2f9e44));
   pen.outline = 0;
-  pen.fillRect(0, 266, 480, 54, rgb(0xced4da));
+  pen.text("+", Font::PrintBold, 30, a.cx, a.top() + 32, kWhite);
+  pen.text("=", Font::PrintBold, 30, a.cx, a.top() + 62, kWhite);
+  pen.outline = 2;
+  pen.roundRect(a.cx - 26, a.bottom() - 10, 52, 8, 3, rgb(0x868e96));
 }
 
 void corkBoard(Pen& pen) {

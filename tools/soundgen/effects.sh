@@ -204,6 +204,17 @@ ping() {
   rm -f "$1.b.wav"
 }
 
+# fanfare OUT: four bells climbing a chord, a puzzle finished.
+fanfare() {
+  bell "$1.1.wav" 1047 0.5
+  bell "$1.2.wav" 1319 0.5
+  bell "$1.3.wav" 1568 0.5
+  bell "$1.4.wav" 2093 1.0
+  layer "$1.m.wav" "0:$1.1.wav" "0.12:$1.2.wav" "0.24:$1.3.wav" "0.36:$1.4.wav"
+  fx "$1.m.wav" "$1" reverb 40 gain -n -1
+  rm -f "$1".[1-4].wav "$1.m.wav"
+}
+
 # The dolphin: a fast train of clicks and a rising whistle.
 dolphin() {
   gen "$1.c.wav" 0.5 square 40 5 0 3 : highpass 2500 fade t 0 0.5 0.1 gain -10
@@ -515,6 +526,7 @@ audio/classroom/explosion2.mp3         explosion 1.4 500
 audio/classroom/explosion3.mp3         explosion 0.8 1800
 audio/caterpillar/crunch.mp3           crunch 6 0.45
 audio/generic/puzzle_ping.mp3          ping 1760
+audio/generic/puzzle_completed.mp3     fanfare
 audio/letters/letterD/dolphinclicks.mp3 dolphin
 audio/letters/letterF/firework1.mp3    firework 700 2400 0.8
 audio/letters/letterF/firework3.mp3    firework 900 3000 0.6

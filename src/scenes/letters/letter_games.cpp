@@ -49,7 +49,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 'h': return makeHalloweenGame();
 
-    // case 'i': return makeIslandGame();
+    case 'i': return makeIslandGame();
 
     case 'j': return makeJugglingGame();
 
@@ -71,7 +71,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 's': return makeSuperheroGame();
 
-    // case 't': return makeTrainGame();
+    case 't': return makeTrainGame();
 
     // case 'u': return makeUtensilGame();
 

@@ -58,6 +58,7 @@ class NumberFrame : public AppScene {
   Ref<Image> glyph() const { return glyph_; }
   // The full-stage picture under the scene group.
   Ref<Image> background() const { return background_; }
+  Ref<Image> backButton() const { return back_; }
   // Every interaction of a game calls this: the next idle prompt comes one
   // full idle period from now.
   void restartIdlePrompt();
@@ -68,6 +69,12 @@ class NumberFrame : public AppScene {
   // held until clean; played on any free channel. Returns the channel.
   int playNarration(const std::string& name);
   SoundId narration(const std::string& name);
+  // The spoken number n, "audio/numbers/{soundSuffix}{n}-number.mp3", held
+  // like the narration; played on any free channel.
+  SoundId number(int n);
+  int playNumber(int n);
+  // One prompt of the digit's idle set now, leaving the idle timer alone.
+  void playIdlePrompt();
   // The back and next buttons' way out: leave routine, then the switch.
   void leaveTo(const std::string& sceneId);
 
@@ -82,7 +89,6 @@ class NumberFrame : public AppScene {
   void buildButtons();
   void introduce();
   void playIntroPrompt();
-  void playIdlePrompt();
   std::string randomIdlePrompt();
   void walkStep();
   bool onGlyphTouch(const TouchEvent& e);
@@ -91,7 +97,7 @@ class NumberFrame : public AppScene {
   const NumberRow& row_;
   std::unique_ptr<NumberGame> game_;
   Ref<Group> root_, group_;
-  Ref<Image> background_, glyph_, marker_;
+  Ref<Image> background_, glyph_, marker_, back_;
   glyphs::PointList points_;
   std::size_t index_ = 0;  // next point to visit (0-based)
   std::size_t dots_ = 0;
@@ -99,6 +105,8 @@ class NumberFrame : public AppScene {
   FrameListenerId walk_;
   SoundId intro_ = 0, ambient_ = 0;
   std::map<std::string, SoundId> narration_;
+  Ref<Image> next_;
+  Ref<Text> nextLabel_;
   bool leaving_ = false;
 };
 
