@@ -10,6 +10,7 @@
 #include "layout/number_frame_layout.h"
 #include "layout/number_nine_layout.h"
 #include "layout/number_apple_layout.h"
+#include "layout/number_balloons_layout.h"
 #include "layout/number_fingers_layout.h"
 #include "layout/number_robot_layout.h"
 #include "layout/number_race_layout.h"
@@ -205,10 +206,12 @@ void balloonSky(Pen& pen) {
   pen.cloud(420, 130, 44);
   pen.hills(250, rgb(0x69db7c), rgb(0x96f2a4));
   pen.fillRect(0, 280, 480, 40, rgb(0x51cf66));
-  pen.tree(250, 290, 70);
-  pen.tree(330, 284, 84, rgb(0x37b24d));
-  pen.tree(420, 292, 64);
-  pen.tree(60, 296, 60, rgb(0x37b24d));
+  // The four trees to count, each filling its touch area.
+  const Rgb leaves[4] = {rgb(0x4cc34a), rgb(0x37b24d), rgb(0x51cf66), rgb(0x2f9e44)};
+  for (int i = 0; i < 4; ++i) {
+    const Area& t = kBalloonTrees[i];
+    pen.tree(t.cx, t.bottom(), t.h, leaves[i]);
+  }
 }
 
 // Ten fingers to count on: two big hands along the bottom, five fingers

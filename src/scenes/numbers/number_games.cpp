@@ -25,7 +25,7 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
 
     case '3': return makeRaceGame();
 
-    // case '4': return makeBalloonsGame();
+    case '4': return makeBalloonsGame();
 
     case '5': return makeFingersGame();
 
