@@ -22,9 +22,9 @@ void registerScenes(AppContext& ctx) {
 
   add("scenes.window", scenes::makeWindow);
 
-  // add("scenes.picture", scenes::makePicture);
+  add("scenes.picture", scenes::makePicture);
 
-  // add("scenes.spider", scenes::makeSpider);
+  add("scenes.spider", scenes::makeSpider);
 
   // add("scenes.caterpillar", scenes::makeCaterpillar);
 

@@ -53,6 +53,11 @@ void Engine::runFrame(double nowMs) {
     backend_.present();
   }
   stage_.sweep();
+  // What the old scene showed and the new one did not ask for goes now.
+  if (scenes_->switches() != switchesReleased_) {
+    switchesReleased_ = scenes_->switches();
+    backend_.resources().releaseAfterScene();
+  }
 }
 
 void Engine::runLoop() {

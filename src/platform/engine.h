@@ -66,6 +66,7 @@ class Engine {
   std::uint64_t nextPhysicsId_ = 1;
   double lastFrameMs_ = -1;
   long frames_ = 0;
+  int switchesReleased_ = 0;
   bool quit_ = false;
 };
 

@@ -59,6 +59,8 @@ std::vector<SheetCase> expectedSheets() {
       {"images/numbers/3/camelAnim.png", 100, 113, 3, 2},
       {"images/numbers/3/lightsAnim.png", 40, 144, 3, 1},
       {"images/numbers/3/starsAnim.png", 32, 30, 1, 3},
+      {"images/numbers/5/leftHandAnim.png", 125, 125, 6, 1},
+      {"images/numbers/5/rightHandAnim.png", 115, 85, 6, 1},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/b/bits.png", 512, 512, 1, 1},
@@ -68,9 +70,18 @@ std::vector<SheetCase> expectedSheets() {
       {"images/letters/y/boats2.png", 450, 140, 1, 2},
       {"images/letters/z/zebras.png", 512, 512, 1, 1},
       {"images/letters/e/kids.png", 60, 81, 8, 1},
+      // Rooms: the balloons in two rows of five (69 high each), the walking spider.
+      {"images/picture/balloons.png", 54, 69, 5, 2},
+      {"images/spider/spiderAnim.png", 60, 100, 4, 1},
       {"images/letters/p/penguinAnim.png", 100, 160, 5, 1},
       {"images/letters/q/numbers.png", 20, 30, 11, 1},
       {"images/letters/r/shapes.png", 90, 75, 4, 3},
+      // Letters m and o cut their pieces by frames of their own on a 512 square.
+      {"images/letters/m/moustache.png", 512, 512, 1, 1},
+      {"images/letters/o/bits.png", 512, 512, 1, 1},
+      // Number 8: the pieces by frames of their own, the snowman in eight stages.
+      {"images/numbers/8/snowmanBits.png", 257, 372, 1, 1},
+      {"images/numbers/8/snowmanDone.png", 250, 250, 4, 2},
       // Dress-up sheets: the grid leaves a margin on the 512 squares.
       {"images/letters/s/boysBody.png", 512, 512, 1, 1},
       {"images/letters/s/girlsBody.png", 512, 512, 1, 1},

@@ -19,7 +19,7 @@ fs::path freshDir(const std::string& tag) {
 
 Harness::Harness(HarnessOptions options) : console_(&sink_) {
   HeadlessOptions h;
-  h.assetDir = assetDir();
+  h.assetDir = options.assets.empty() ? assetDir() : options.assets;
   h.documentsDir = options.documentsDir;
   h.screenWidth = options.screenWidth;
   h.screenHeight = options.screenHeight;

@@ -19,6 +19,7 @@ struct HarnessOptions {
   int screenWidth = 960, screenHeight = 640;
   StoreSettings store;
   std::string language = "en";
+  std::filesystem::path assets;  // empty: the generated asset tree
 };
 
 class Harness {

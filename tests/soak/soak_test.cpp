@@ -1,105 +1,52 @@
-// A seeded random walk over every registered scene: random touches, drags
-// and taps anywhere and on every touchable object (so every way out is
-// taken now and then), random waits and jumps between scenes. It fails on
-// a crash, on a stale handle used, and on anything of a scene left running
-// after its clean (the closed scope had to swallow it).
+// A seeded random walk over every registered scene (tests/soak/walker.h).
+// It fails on a crash, on a stale handle used, and on anything of a scene
+// left running after its clean (the closed scope had to swallow it). Two
+// fault runs play the same way on an asset tree with a tenth of its files
+// gone and with a documents folder that cannot be written.
+//   CB_SOAK_SEED, CB_SOAK_FRAMES   seed and length (scripts/soak runs long ones)
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iostream>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <random>
+#include <set>
 
 #include "harness/harness.h"
+#include "harness/read_only_dir.h"
+#include "soak/walker.h"
+#include "store/app_store.h"
 
 namespace cb::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr unsigned kSeed = 20240611;
-constexpr int kFrames = 18000;  // ten minutes of play at 30 frames a second
+constexpr long kFrames = 18000;      // ten minutes of play at 30 frames a second
+constexpr long kFaultFrames = 6000;  // each fault run
 
-class Walker {
- public:
-  explicit Walker(Harness& h) : h_(h), dice_(kSeed) {}
+long fromEnvironment(const char* name, long fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+unsigned seed() { return static_cast<unsigned>(fromEnvironment("CB_SOAK_SEED", kSeed)); }
 
-  int draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(dice_); }
-  double anywhereX() { return std::uniform_real_distribution<double>(0, 480)(dice_); }
-  double anywhereY() { return std::uniform_real_distribution<double>(0, 320)(dice_); }
-
-  void step() {
-    int what = draw(1, 100);
-    if (what <= 4) jump();
-    else if (what <= 40) tapSomethingTouchable();
-    else if (what <= 55) h_.tap(anywhereX(), anywhereY());
-    else if (what <= 75) drag();
-    else if (what <= 85) slideOntoSomething();
-    else h_.frames(draw(1, 45));
-  }
-
- private:
-  // Through every scene id in a shuffled order, then again.
-  void jump() {
-    if (order_.empty()) {
-      order_ = h_.engine().scenes().sceneIds();
-      std::shuffle(order_.begin(), order_.end(), dice_);
-    }
-    h_.gotoScene(order_.back());
-    order_.pop_back();
-  }
-
-  // The middle of a random hit area: buttons, hotspots, glyphs, crayons.
-  bool pickTarget(Vec2& at) {
-    auto areas = h_.stage().hitAreaOutlines();
-    if (areas.empty()) return false;
-    const auto& a = areas[std::size_t(draw(0, int(areas.size()) - 1))];
-    at = {(a[0].x + a[2].x) / 2, (a[0].y + a[2].y) / 2};
-    return true;
-  }
-
-  void tapSomethingTouchable() {
-    Vec2 at;
-    if (pickTarget(at)) h_.tap(at.x, at.y);
-  }
-
-  void drag() {
-    double x = anywhereX(), y = anywhereY();
-    h_.touch(TouchPhase::Began, x, y);
-    int moves = draw(1, 20);
-    for (int i = 0; i < moves; ++i) {
-      x = std::clamp(x + draw(-40, 40), -10.0, 490.0);
-      y = std::clamp(y + draw(-40, 40), -10.0, 330.0);
-      h_.touch(TouchPhase::Moved, x, y);
-    }
-    h_.touch(draw(1, 10) == 1 ? TouchPhase::Cancelled : TouchPhase::Ended, x, y);
-  }
-
-  void slideOntoSomething() {
-    Vec2 at;
-    if (!pickTarget(at)) return;
-    h_.touch(TouchPhase::Began, anywhereX(), anywhereY());
-    h_.touch(TouchPhase::Moved, at.x, at.y);
-    h_.touch(TouchPhase::Ended, at.x, at.y);
-  }
-
-  Harness& h_;
-  std::mt19937 dice_;
-  std::vector<std::string> order_;
-};
-
-TEST(Soak, RandomPlayOverEverySceneLeavesNothingBehind) {
-  Harness h;
-  Walker walker(h);
+// Plays `frames` frames and checks every scene switch on the way.
+void soak(Harness& h, long frames, std::map<std::string, int>* visits = nullptr) {
+  Walker walker(h.engine(), seed(), [&h] { h.frames(1); });
   Clock& clock = h.engine().clock();
   SceneManager& scenes = h.engine().scenes();
-
-  std::map<std::string, int> visits;
   std::map<std::string, std::size_t> leftRunning;
   std::string current = scenes.currentId();
   TokenPtr token = scenes.currentScope() ? scenes.currentScope()->token() : nullptr;
   int switches = scenes.switches();
   std::size_t dropped = clock.droppedAfterClose();
+  long until = h.engine().frameCount() + frames;
 
-  while (h.engine().frameCount() < kFrames) {
+  while (h.engine().frameCount() < until) {
     walker.step();
     if (scenes.switches() != switches) {
       // The old scene's scope is closed; let the clock sweep once, then see
@@ -112,14 +59,90 @@ TEST(Soak, RandomPlayOverEverySceneLeavesNothingBehind) {
       switches = scenes.switches();
       current = scenes.currentId();
       token = scenes.currentScope() ? scenes.currentScope()->token() : nullptr;
-      ++visits[current];
+      if (visits) ++(*visits)[current];
     }
-    ASSERT_EQ(h.stage().staleRefUses(), 0) << "in " << current;
+    ASSERT_EQ(h.stage().staleRefUses(), 0) << "in " << current << " (seed " << seed() << ")";
   }
-
   for (const auto& [id, n] : leftRunning)
-    ADD_FAILURE() << id << " left " << n << " timers/tweens/listeners running after its clean";
-  for (const auto& id : scenes.sceneIds()) EXPECT_GT(visits[id], 0) << id << " never visited";
+    ADD_FAILURE() << id << " left " << n << " timers/tweens/listeners running after its clean (seed " << seed()
+                  << ")";
+}
+
+TEST(Soak, RandomPlayOverEverySceneLeavesNothingBehind) {
+  Harness h;
+  std::map<std::string, int> visits;
+  soak(h, fromEnvironment("CB_SOAK_FRAMES", kFrames), &visits);
+  for (const auto& id : h.engine().scenes().sceneIds()) EXPECT_GT(visits[id], 0) << id << " never visited";
+}
+
+// The asset tree with a seeded tenth of its files left out (the rest are
+// links to the real files).
+fs::path thinnedAssets(unsigned seed, std::set<std::string>& removed) {
+  fs::path root = freshDir("thin-assets");
+  std::mt19937 dice(seed);
+  std::vector<fs::path> files;
+  for (const auto& e : fs::recursive_directory_iterator(assetDir()))
+    if (e.is_regular_file()) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  std::shuffle(files.begin(), files.end(), dice);
+  std::size_t drop = files.size() / 10;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    fs::path rel = fs::relative(files[i], assetDir());
+    if (i < drop) {
+      removed.insert(rel.string());
+      continue;
+    }
+    fs::create_directories((root / rel).parent_path());
+    fs::create_symlink(files[i], root / rel);
+  }
+  return root;
+}
+
+TEST(Soak, ATenthOfTheAssetFilesMissingIsToldOncePerFile) {
+  std::set<std::string> removed;
+  fs::path assets = thinnedAssets(seed(), removed);
+  {
+    Harness h({.assets = assets});
+    soak(h, fromEnvironment("CB_SOAK_FAULT_FRAMES", kFaultFrames));
+    std::map<std::string, int> told;
+    for (const auto& line : h.console().lines())
+      if (line.rfind("missing", 0) == 0 || line.rfind("unreadable", 0) == 0) ++told[line];
+    for (const auto& [line, n] : told) EXPECT_EQ(n, 1) << line;
+    EXPECT_FALSE(told.empty()) << "nothing of " << removed.size() << " removed files was missed";
+  }
+  fs::remove_all(assets);
+}
+
+std::string fileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Soak, AReadOnlyDocumentsFolderLosesNothingAndSaysSoOnce) {
+  fs::path docs = freshDir("soak-docs");
+  {
+    Console quiet;
+    auto db = store::openAppDatabase(docs, quiet);
+    ASSERT_TRUE(db);
+    store::setUpSchema(*db);
+    store::saveNameAndCaps(*db, "mia", "true");
+  }
+  std::string before = fileBytes(docs / "appInfo.db3");
+  std::string skipped = runWithReadOnlyDir(docs, [&] {
+    Harness h({.documentsDir = docs});
+    h.advance(1000);
+    EXPECT_EQ(h.state().childsName, "mia");
+    soak(h, fromEnvironment("CB_SOAK_FAULT_FRAMES", kFaultFrames));
+    int storeLines = 0;
+    for (const auto& line : h.console().lines()) storeLines += line.rfind("store:", 0) == 0;
+    EXPECT_LE(storeLines, 1);
+  });
+  if (skipped.empty()) {
+    EXPECT_EQ(fileBytes(docs / "appInfo.db3"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(docs), fs::directory_iterator()), 1);
+  }
+  fs::remove_all(docs);
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "harness/harness.h"
+#include "harness/read_only_dir.h"
 #include "platform/device/console.h"
 #include "store/app_store.h"
 
@@ -123,13 +124,32 @@ TEST_F(StoreTest, ADamagedFileIsNeverOverwritten) {
 }
 
 TEST_F(StoreTest, AReadOnlyFolderGivesDefaultsAndOneLine) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  chmod(dir.c_str(), 0555);
-  auto db = open();
-  if (db) store::setUpSchema(*db);
-  chmod(dir.c_str(), 0755);
-  EXPECT_FALSE(fs::exists(file));
-  EXPECT_EQ(console.lines().size(), 1u);
+  std::string skipped = runWithReadOnlyDir(dir, [&] {
+    auto db = open();
+    if (db) store::setUpSchema(*db);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(console.lines().size(), 1u);
+  });
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+TEST_F(StoreTest, AStoredNameInAReadOnlyFolderIsReadAndKept) {
+  {
+    auto db = open();
+    store::setUpSchema(*db);
+    store::saveNameAndCaps(*db, "mia", "true");
+  }
+  std::string skipped = runWithReadOnlyDir(dir, [&] {
+    auto db = open();
+    ASSERT_TRUE(db);
+    store::setUpSchema(*db);
+    EXPECT_EQ(store::readInfo(*db).name.value_or("-"), "mia");
+    store::saveNameAndCaps(*db, "tom", "false");
+    store::writeRatedCounter(*db, 5);
+    EXPECT_LE(console.lines().size(), 1u);
+  });
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
+  EXPECT_EQ(dump(file, "SELECT * FROM info"), (std::vector<std::string>{"1|name|mia", "3|caps|true"}));
 }
 
 }  // namespace

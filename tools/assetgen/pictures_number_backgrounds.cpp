@@ -9,6 +9,7 @@
 
 #include "layout/number_frame_layout.h"
 #include "layout/number_apple_layout.h"
+#include "layout/number_fingers_layout.h"
 #include "layout/number_robot_layout.h"
 #include "layout/number_race_layout.h"
 #include "layout/number_rocket_layout.h"
@@ -208,18 +209,43 @@ void balloonSky(Pen& pen) {
   pen.tree(60, 296, 60, rgb(0x37b24d));
 }
 
+// Ten fingers to count on: two big hands along the bottom, five fingers
+// each, numbered 1 to 10 under the answer hotspots; between them the sum
+// board, tapped to see the sum.
+void countingFingers(Pen& pen, double firstX, int firstNumber) {
+  const double lift[5] = {18, 6, 0, 6, 16};
+  pen.outline = 2.5;
+  for (int i = 0; i < 5; ++i) {
+    double x = firstX + 31 * i, top = kFingerTargetY - kFingerTargetH / 2 + 6 + lift[i];
+    pen.roundRect(x - 11, top, 22, 250 - top, 11, kSkin);
+  }
+  pen.roundRect(firstX - 16, 232, 31 * 4 + 32, 100, 20, kSkin);
+  pen.outline = 0;
+  for (int i = 0; i < 5; ++i) {
+    double x = firstX + 31 * i, top = kFingerTargetY - kFingerTargetH / 2 + 6 + lift[i];
+    pen.roundRect(x - 6, top + 3, 12, 9, 4, rgb(0xffe3e3));
+    pen.text(std::to_string(firstNumber + i), Font::PrintBold, 13, x, top + 28, rgb(0x1864ab));
+  }
+}
+
 void skatePark(Pen& pen) {
   pen.gradientRect(0, 0, 480, 200, rgb(0x74c0fc), rgb(0xe7f5ff));
   pen.outline = 2;
-  pen.cloud(290, 50, 58);
-  pen.fillRect(0, 200, 480, 120, rgb(0xadb5bd));
+  pen.cloud(250, 36, 46);
+  pen.hills(190, rgb(0x69db7c), rgb(0x96f2a4));
+  pen.fillRect(0, 200, 480, 120, rgb(0x8ce99a));
+  countingFingers(pen, fingerTargetX(1), 1);
+  countingFingers(pen, fingerTargetX(6), 6);
+  // The sum board on its post.
+  const Area& a = kSumArea;
   pen.outline = 2.5;
-  // A quarter-pipe and a ramp.
-  pen.polygon({{330, 260}, {470, 260}, {470, 150}, {450, 150}, {440, 200}, {400, 240}}, rgb(0x4dabf7));
-  pen.polygon({{60, 260}, {200, 260}, {200, 220}}, rgb(0xffa94d));
-  pen.rect(-5, 258, 490, 8, rgb(0x868e96));
+  pen.rect(a.cx - 4, a.cy, 8, a.bottom() - a.cy, rgb(0x8b5a2b));
+  pen.roundRect(a.left() + 4, a.top() + 8, a.w - 8, 78, 8, rgb(0x2f9e44));
   pen.outline = 0;
-  pen.fillRect(0, 266, 480, 54, rgb(0xced4da));
+  pen.text("+", Font::PrintBold, 30, a.cx, a.top() + 32, kWhite);
+  pen.text("=", Font::PrintBold, 30, a.cx, a.top() + 62, kWhite);
+  pen.outline = 2;
+  pen.roundRect(a.cx - 26, a.bottom() - 10, 52, 8, 3, rgb(0x868e96));
 }
 
 void corkBoard(Pen& pen) {

@@ -1,5 +1,6 @@
 #pragma once
 // The 32-channel mixer the app speaks to. Channels are numbered 1 to 32.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ class Mixer {
   virtual std::string playingPath(int channel) const = 0;
   // Delivers finished sounds on the event thread; called once per frame.
   virtual void update(double nowMs) = 0;
+  // Bytes of decoded sound held by the loaded sounds.
+  virtual std::size_t soundBytes() const { return 0; }
 };
 
 // Wraps a mixer and writes every call to the trace.

@@ -53,6 +53,7 @@ class TracingMixer : public Mixer {
   bool isPlaying(int channel) const override { return inner_->isPlaying(channel); }
   std::string playingPath(int channel) const override { return inner_->playingPath(channel); }
   void update(double nowMs) override { inner_->update(nowMs); }
+  std::size_t soundBytes() const override { return inner_->soundBytes(); }
 
  private:
   std::unique_ptr<Mixer> inner_;

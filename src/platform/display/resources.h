@@ -2,6 +2,7 @@
 // What the display engine needs from a backend: pictures, text and the
 // drawing of triangles. The SDL backend draws for real; the headless one
 // reads file headers only and draws nothing.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct Texture {
   std::string path;
   int width = 0, height = 0;  // base (1x) pixel size
   int fileScale = 1;
+  std::size_t bytes = 0;  // decoded pixels held for it
   bool ok() const { return id != 0; }
 };
 using TexturePtr = std::shared_ptr<const Texture>;
@@ -69,6 +71,18 @@ class Resources {
   virtual double alphaAt(const Texture& texture, double u, double v) = 0;
   // Every path asked for that could not be loaded, in order.
   virtual const std::vector<std::string>& missingFiles() const = 0;
+  // Bytes of decoded pixels held: pictures, their hit-test copies, text.
+  virtual std::size_t pictureBytes() const = 0;
+  // A scene switch lets go of what nothing shows any more in two steps.
+  // Before the new scene is built: every unused picture but up to
+  // `keepBytes` of them (those shown on several visits first, then the
+  // smallest), kept in case the new scene shows them too. After its first
+  // frame: the rest of the unused pictures, and text not drawn in it.
+  virtual void releaseBeforeScene(std::size_t keepBytes) = 0;
+  virtual void releaseAfterScene() = 0;
+  // Paths of the pictures held now, and how often a file was read.
+  virtual std::vector<std::string> heldPictures() const = 0;
+  virtual long pictureReads(const std::string& path) const = 0;
 };
 
 }  // namespace cb

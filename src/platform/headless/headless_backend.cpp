@@ -7,6 +7,7 @@
 #include "platform/asset_files.h"
 #include "platform/device/console.h"
 #include "platform/device/local_time.h"
+#include "platform/display/picture_cache.h"
 #include "platform/types.h"
 
 namespace cb {
@@ -21,7 +22,29 @@ class HeadlessResources : public Resources {
       : root_(std::move(root)), ppu_(pixelsPerUnit), console_(console) {}
 
   TexturePtr loadTexture(const std::string& path) override {
-    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    return cache_.get(path, [&] { return read(path); });
+  }
+  std::size_t pictureBytes() const override { return cache_.bytes(); }
+  void releaseBeforeScene(std::size_t keepBytes) override {
+    cache_.takeUnused(keepBytes);
+    cache_.newVisit();
+  }
+  void releaseAfterScene() override { cache_.takeUnused(); }
+  std::vector<std::string> heldPictures() const override { return cache_.held(); }
+  long pictureReads(const std::string& path) const override { return cache_.reads(path); }
+
+  TextMetrics measureText(const std::string& text, const TextStyle& style) override {
+    // Near enough to a proportional font for layout decisions.
+    return {0.55 * style.size * static_cast<double>(text.size()), style.size * 1.2};
+  }
+
+  double alphaAt(const Texture&, double, double) override { return 1; }
+  const std::vector<std::string>& missingFiles() const override { return missing_; }
+  std::vector<std::string>& missing() { return missing_; }
+
+ private:
+  // Only the header is read; the bytes are what the decoded file would take.
+  TexturePtr read(const std::string& path) {
     auto tex = std::make_shared<Texture>();
     tex->path = path;
     auto chosen = chooseImageFile(root_, path, ppu_);
@@ -35,25 +58,15 @@ class HeadlessResources : public Resources {
       tex->fileScale = chosen->scale;
       tex->width = size->width / chosen->scale;
       tex->height = size->height / chosen->scale;
+      tex->bytes = std::size_t(size->width) * std::size_t(size->height) * 4;
     }
-    cache_[path] = tex;
     return tex;
   }
 
-  TextMetrics measureText(const std::string& text, const TextStyle& style) override {
-    // Near enough to a proportional font for layout decisions.
-    return {0.55 * style.size * static_cast<double>(text.size()), style.size * 1.2};
-  }
-
-  double alphaAt(const Texture&, double, double) override { return 1; }
-  const std::vector<std::string>& missingFiles() const override { return missing_; }
-  std::vector<std::string>& missing() { return missing_; }
-
- private:
   fs::path root_;
   double ppu_;
   Console& console_;
-  std::map<std::string, TexturePtr> cache_;
+  PictureCache cache_;
   std::vector<std::string> missing_;
   int nextId_ = 1;
 };
@@ -175,20 +188,25 @@ SoundId RecordingMixer::load(const std::string& path) {
     std::error_code ec;
     fs::path file = assetDir_ / path;
     if (!fs::is_regular_file(file, ec)) {
-      console_.line("missing sound: " + path);
-      if (missing_) missing_->push_back(path);
+      reportMissing(path, "missing sound: ");
       return 0;
     }
     length = readMp3LengthMs(file);
     if (length <= 0) {
-      console_.line("unreadable sound: " + path);
-      if (missing_) missing_->push_back(path);
+      reportMissing(path, "unreadable sound: ");
       return 0;
     }
   }
   SoundId id = nextId_++;
   sounds_[id] = {path, length};
   return id;
+}
+
+// A scene loads its sounds on every visit; a missing one is told once.
+void RecordingMixer::reportMissing(const std::string& path, const std::string& what) {
+  if (!reported_.insert(path).second) return;
+  console_.line(what + path);
+  if (missing_) missing_->push_back(path);
 }
 
 void RecordingMixer::dispose(SoundId sound) {
@@ -260,6 +278,12 @@ std::string RecordingMixer::playingPath(int channel) const {
   if (!isPlaying(channel)) return "";
   auto it = sounds_.find(channels_[channel].sound);
   return it == sounds_.end() ? "" : it->second.path;
+}
+
+std::size_t RecordingMixer::soundBytes() const {
+  double bytes = 0;
+  for (const auto& [id, s] : sounds_) bytes += s.lengthMs * 22050 * 4 / 1000;
+  return static_cast<std::size_t>(bytes);
 }
 
 void RecordingMixer::update(double nowMs) {

@@ -4,6 +4,7 @@
 // scripted alert answers and local time, and a temporary documents folder.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,8 @@ class RecordingMixer : public Mixer {
   void clearLog() { log_.clear(); }
   int reserved() const { return reserved_; }
   std::size_t loadedSounds() const { return sounds_.size(); }
+  // What the sounds would take decoded (22050 Hz, 16-bit stereo).
+  std::size_t soundBytes() const override;
 
  private:
   struct Sound {
@@ -118,11 +121,13 @@ class RecordingMixer : public Mixer {
     double volume = 1;
   };
   void finish(int channel, bool completed);
+  void reportMissing(const std::string& path, const std::string& what);
   std::filesystem::path assetDir_;
   Console& console_;
   std::vector<std::string>* missing_;
   std::map<SoundId, Sound> sounds_;
   std::map<std::string, double> lengthOverride_;
+  std::set<std::string> reported_;
   Channel channels_[kChannels + 1];
   std::vector<std::pair<SoundDone, std::pair<int, bool>>> pendingDone_;
   std::vector<MixerRecord> log_;

@@ -4,6 +4,11 @@
 
 namespace cb {
 
+// Pictures the old scene showed that may stay for the new one while it is
+// built (buttons, crayons, shared frames and backgrounds); everything else
+// of the old scene is freed first, so two scenes' big pictures never meet.
+constexpr std::size_t kPicturesKeptAcrossSwitch = 24u << 20;
+
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {
   view_ = engine_.stage().newGroup();
   view_->name = "scene view";
@@ -60,6 +65,10 @@ void SceneManager::processPendingSwitch() {
     return;
   }
   endCurrent();
+  // The old scene's objects are done with; freeing them now leaves its
+  // pictures in the cache's hands only.
+  engine_.stage().sweep();
+  engine_.backend().resources().releaseBeforeScene(kPicturesKeptAcrossSwitch);
   currentId_ = id;
   ++switches_;
   engine_.console().trace("scene " + id);

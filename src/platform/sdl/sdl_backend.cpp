@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 #include <mutex>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "platform/asset_files.h"
 #include "platform/device/console.h"
 #include "platform/device/local_time.h"
+#include "platform/display/picture_cache.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/types.h"
@@ -43,35 +47,32 @@ class SdlResources : public Resources {
     for (auto& [k, s] : surfaces_) SDL_FreeSurface(s);
     for (auto& [k, f] : fonts_)
       if (f) TTF_CloseFont(f);
-    clearTextCache();
+    for (auto& [k, t] : textCache_) destroyText(t.texture);
   }
 
   void setPixelsPerUnit(double ppu) { ppu_ = ppu; }
 
   TexturePtr loadTexture(const std::string& path) override {
-    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
-    auto tex = std::make_shared<Texture>();
-    tex->path = path;
-    auto chosen = chooseImageFile(root_, path, ppu_);
-    SDL_Texture* t = chosen ? IMG_LoadTexture(renderer_, chosen->file.c_str()) : nullptr;
-    if (!t) {
-      console_.line("missing or broken picture: " + path + (chosen ? std::string(" (") + IMG_GetError() + ")" : ""));
-      missing_.push_back(path);
-    } else {
-      int w = 0, h = 0;
-      SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-      tex->id = nextId_++;
-      tex->fileScale = chosen->scale;
-      tex->width = w / chosen->scale;
-      tex->height = h / chosen->scale;
-      textures_[tex->id] = t;
-      files_[tex->id] = chosen->file;
-    }
-    cache_[path] = tex;
-    return tex;
+    return cache_.get(path, [&] { return read(path); });
   }
+
+  std::size_t pictureBytes() const override { return cache_.bytes() + extraBytes_; }
+  std::vector<std::string> heldPictures() const override { return cache_.held(); }
+  long pictureReads(const std::string& path) const override { return cache_.reads(path); }
+
+  // Pictures go with their hit-test copies; text textures not drawn in the
+  // new scene's first frame go too (they are made again when needed).
+  void releaseBeforeScene(std::size_t keepBytes) override {
+    free(cache_.takeUnused(keepBytes));
+    cache_.newVisit();
+  }
+  void releaseAfterScene() override {
+    free(cache_.takeUnused());
+    dropTextNotDrawnSince(drawSerial_);
+  }
+
+  // The renderer counts frames, so text textures know when they were last drawn.
+  void newFrame() { ++drawSerial_; }
 
   TTF_Font* font(const std::string& name, int px) {
     auto key = name + "#" + std::to_string(px);
@@ -95,19 +96,27 @@ class SdlResources : public Resources {
   SDL_Texture* textTexture(const std::string& text, const TextStyle& style, double pixelScale) {
     int px = std::max(1, static_cast<int>(std::lround(style.size * pixelScale)));
     std::string key = style.font + "#" + std::to_string(px) + "#" + text;
-    if (auto it = textCache_.find(key); it != textCache_.end()) return it->second;
-    if (textCache_.size() > 512) clearTextCache();
+    if (auto it = textCache_.find(key); it != textCache_.end()) {
+      it->second.lastDrawn = drawSerial_;
+      return it->second.texture;
+    }
+    // A scene that writes new text every frame keeps only the recent ones.
+    if (textCache_.size() >= kTextCacheSize) dropTextNotDrawnSince(drawSerial_);
+    if (textCache_.size() >= kTextCacheSize) dropTextNotDrawnSince(drawSerial_ + 1);
     TTF_Font* f = font(style.font, px);
     SDL_Texture* t = nullptr;
     if (f) {
       SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
       if (s) {
         t = SDL_CreateTextureFromSurface(renderer_, s);
+        if (t) {
+          SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+          extraBytes_ += textBytes(t);
+        }
         SDL_FreeSurface(s);
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       }
     }
-    textCache_[key] = t;
+    textCache_[key] = {t, drawSerial_};
     return t;
   }
 
@@ -129,6 +138,45 @@ class SdlResources : public Resources {
   }
 
  private:
+  void free(const std::vector<TexturePtr>& pictures) {
+    for (const TexturePtr& tex : pictures) {
+      if (auto it = textures_.find(tex->id); it != textures_.end()) {
+        SDL_DestroyTexture(it->second);
+        textures_.erase(it);
+      }
+      if (auto it = surfaces_.find(tex->id); it != surfaces_.end()) {
+        if (it->second) extraBytes_ -= surfaceBytes(it->second);
+        SDL_FreeSurface(it->second);
+        surfaces_.erase(it);
+      }
+      files_.erase(tex->id);
+    }
+  }
+
+  TexturePtr read(const std::string& path) {
+    auto tex = std::make_shared<Texture>();
+    tex->path = path;
+    auto chosen = chooseImageFile(root_, path, ppu_);
+    SDL_Texture* t = chosen ? IMG_LoadTexture(renderer_, chosen->file.c_str()) : nullptr;
+    if (!t) {
+      console_.line("missing or broken picture: " + path + (chosen ? std::string(" (") + IMG_GetError() + ")" : ""));
+      missing_.push_back(path);
+      return tex;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    tex->id = nextId_++;
+    tex->fileScale = chosen->scale;
+    tex->width = w / chosen->scale;
+    tex->height = h / chosen->scale;
+    tex->bytes = std::size_t(w) * std::size_t(h) * 4;
+    textures_[tex->id] = t;
+    files_[tex->id] = chosen->file;
+    return tex;
+  }
+
   SDL_Surface* surfaceFor(int id) {
     if (auto it = surfaces_.find(id); it != surfaces_.end()) return it->second;
     SDL_Surface* s = nullptr;
@@ -136,29 +184,54 @@ class SdlResources : public Resources {
       if (SDL_Surface* raw = IMG_Load(f->second.c_str())) {
         s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(raw);
+        if (s) extraBytes_ += surfaceBytes(s);
       }
     }
     surfaces_[id] = s;
     return s;
   }
-  void clearTextCache() {
-    for (auto& [k, t] : textCache_)
-      if (t) SDL_DestroyTexture(t);
-    textCache_.clear();
+  // Text textures last drawn before frame `serial` go.
+  void dropTextNotDrawnSince(long serial) {
+    for (auto it = textCache_.begin(); it != textCache_.end();) {
+      if (it->second.lastDrawn < serial) {
+        destroyText(it->second.texture);
+        it = textCache_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  void destroyText(SDL_Texture* t) {
+    if (!t) return;
+    extraBytes_ -= textBytes(t);
+    SDL_DestroyTexture(t);
+  }
+  static std::size_t surfaceBytes(SDL_Surface* s) { return std::size_t(s->pitch) * std::size_t(s->h); }
+  static std::size_t textBytes(SDL_Texture* t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return std::size_t(w) * std::size_t(h) * 4;
   }
 
   SDL_Renderer* renderer_;
   fs::path root_;
   Console& console_;
+  static constexpr std::size_t kTextCacheSize = 512;
+  struct TextEntry {
+    SDL_Texture* texture = nullptr;
+    long lastDrawn = 0;
+  };
   double ppu_ = 1;
   int nextId_ = 1;
-  std::map<std::string, TexturePtr> cache_;
+  long drawSerial_ = 0;
+  PictureCache cache_;
   std::map<int, SDL_Texture*> textures_;
   std::map<int, fs::path> files_;
   std::map<int, SDL_Surface*> surfaces_;
   std::map<std::string, TTF_Font*> fonts_;
-  std::map<std::string, SDL_Texture*> textCache_;
+  std::map<std::string, TextEntry> textCache_;
   std::vector<std::string> missing_;
+  std::size_t extraBytes_ = 0;  // hit-test copies and text
 };
 
 class SdlRenderer : public Renderer {
@@ -186,6 +259,7 @@ class SdlRenderer : public Renderer {
   double pixelScale() const { return std::max(sx_, sy_); }
 
   void beginFrame() override {
+    res_.newFrame();
     triangles_ = 0;
     depth_ = 0;
     SDL_SetRenderTarget(r_, nullptr);
@@ -328,11 +402,12 @@ class SdlMixer : public Mixer {
   SoundId load(const std::string& path) override {
     Mix_Chunk* chunk = Mix_LoadWAV((root_ / path).c_str());
     if (!chunk) {
-      console_.line("missing or broken sound: " + path + " (" + Mix_GetError() + ")");
+      console_.once("sound:" + path, "missing or broken sound: " + path + " (" + Mix_GetError() + ")");
       return 0;
     }
     SoundId id = nextId_++;
     sounds_[id] = {path, chunk};
+    bytes_ += chunk->alen;
     return id;
   }
 
@@ -341,6 +416,7 @@ class SdlMixer : public Mixer {
     if (it == sounds_.end()) return;
     for (int c = 1; c <= kChannels; ++c)
       if (channels_[c].sound == sound && channels_[c].playing) stop(c);
+    bytes_ -= it->second.chunk->alen;
     Mix_FreeChunk(it->second.chunk);
     sounds_.erase(it);
   }
@@ -407,6 +483,7 @@ class SdlMixer : public Mixer {
     auto it = sounds_.find(channels_[channel].sound);
     return it == sounds_.end() ? "" : it->second.path;
   }
+  std::size_t soundBytes() const override { return bytes_; }
   void update(double) override {
     drain();
     auto done = std::move(done_);
@@ -459,6 +536,7 @@ class SdlMixer : public Mixer {
   std::vector<Done> done_;
   SoundId nextId_ = 1;
   int reserved_ = 0;
+  std::size_t bytes_ = 0;
 };
 
 class SdlDevice : public Device {
@@ -519,6 +597,12 @@ struct SdlBackend::Impl {
 };
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Console& console, std::string& error) {
+#ifdef __GLIBC__
+  // Decoded pictures are large single blocks. With a fixed threshold they
+  // are always mapped on their own, so freeing a scene's pictures gives the
+  // memory back to the system instead of leaving holes in the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

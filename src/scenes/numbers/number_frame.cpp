@@ -68,6 +68,10 @@ Ref<Group> NumberFrame::create(Scope& scope) {
   if (row_.idleStart == IdleStart::AtBuild) restartIdlePrompt();
   buildButtons();
   if (game_) game_->build(*this);
+  // Nothing of a game may cover the ways out.
+  if (back_) back_->toFront();
+  if (next_) next_->toFront();
+  if (nextLabel_) nextLabel_->toFront();
   return root_;
 }
 
@@ -105,13 +109,13 @@ void NumberFrame::buildButtons() {
   back_ = newBackButton(group_, [this] { leaveTo("scenes.numbersMain"); });
 
   double x = 480 - 18 * bx, y = 18 * by;
-  auto next = newButton(group_, kNextButton, Anchor::center(), x, y);
+  auto next = next_ = newButton(group_, kNextButton, Anchor::center(), x, y);
   next->name = "next";
   next->onTap([this, id = std::string("scenes.numbers.") + row_.next](const TapEvent&) {
     leaveTo(id);
     return true;
   });
-  auto label = stage().newText(group_, std::string(1, row_.next), x, y, "", kNextLabelSize);
+  auto label = nextLabel_ = stage().newText(group_, std::string(1, row_.next), x, y, "", kNextLabelSize);
   label->setFillColor(kNextLabelColor);
   label->name = "next label";
 }
@@ -148,7 +152,8 @@ void NumberFrame::playIdlePrompt() {
     int channel = mixer().findFreeChannel();
     if (channel == 0) return;
     mixer().setVolume(channel, kQuietPromptVolume);
-    scope().play(narration(name), channel);
+    // The channel is lowered for this prompt only; later sounds on it play at full volume.
+    scope().play(narration(name), channel, 0, [this, channel](bool) { mixer().setVolume(channel, 1); });
     return;
   }
   playNarration(name);

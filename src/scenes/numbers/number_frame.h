@@ -105,6 +105,8 @@ class NumberFrame : public AppScene {
   FrameListenerId walk_;
   SoundId intro_ = 0, ambient_ = 0;
   std::map<std::string, SoundId> narration_;
+  Ref<Image> next_;
+  Ref<Text> nextLabel_;
   bool leaving_ = false;
 };
 

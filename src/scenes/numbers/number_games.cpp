@@ -27,13 +27,13 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
 
     // case '4': return makeBalloonsGame();
 
-    // case '5': return makeFingersGame();
+    case '5': return makeFingersGame();
 
     // case '6': return makeStickersGame();
 
     // case '7': return makeFishGame();
 
-    // case '8': return makeSnowmanGame();
+    case '8': return makeSnowmanGame();
 
     // case '9': return makeButterfliesGame();
 
