@@ -93,9 +93,7 @@ TEST_F(PictureMemoryTest, AMissingPictureIsReportedOnceHoweverOftenItIsShown) {
 }
 
 // The real app: after any scene, the classroom holds what it held the first
-// time, and a second entry of a scene holds no more than the first. Both
-// entries roll the same dice, so a scene of random pictures (the train's
-// cars) draws the same ones.
+// time, and a second entry of a scene holds no more than the first.
 TEST(PictureMemory, EveryRegisteredSceneLetsGoOfItsPicturesAndSounds) {
   Harness h({.firstScene = "classroom"});
   Resources& res = h.engine().backend().resources();
@@ -107,7 +105,8 @@ TEST(PictureMemory, EveryRegisteredSceneLetsGoOfItsPicturesAndSounds) {
   std::size_t classroomSounds = h.mixer().loadedSounds();
   for (const auto& id : h.engine().scenes().sceneIds()) {
     if (id == "classroom") continue;
-    h.engine().dice().seed(1);
+    // The same dice both times, so a game shows the same pictures.
+    h.engine().dice().seed(7);
     h.gotoScene(id);
     h.advance(500);
     std::size_t first = res.pictureBytes();
@@ -115,7 +114,7 @@ TEST(PictureMemory, EveryRegisteredSceneLetsGoOfItsPicturesAndSounds) {
     h.advance(500);
     EXPECT_EQ(res.heldPictures(), classroomPictures) << "after " << id;
     EXPECT_EQ(h.mixer().loadedSounds(), classroomSounds) << "after " << id;
-    h.engine().dice().seed(1);
+    h.engine().dice().seed(7);
     h.gotoScene(id);
     h.advance(500);
     EXPECT_LE(res.pictureBytes(), first) << id << " entered a second time";
