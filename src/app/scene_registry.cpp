@@ -16,7 +16,7 @@ void registerScenes(AppContext& ctx) {
   add("scenes.numbersMain", scenes::makeNumbersMain);
   add("scenes.notebook", scenes::makeNotebook);
   // The rooms; each line is switched on when its room is built.
-  // add("scenes.colouringbook", scenes::makeColouringBook);
+  add("scenes.colouringbook", scenes::makeColouringBook);
 
   // add("scenes.musicroom", scenes::makeMusicRoom);
 

@@ -105,6 +105,8 @@ TEST(PictureMemory, EveryRegisteredSceneLetsGoOfItsPicturesAndSounds) {
   std::size_t classroomSounds = h.mixer().loadedSounds();
   for (const auto& id : h.engine().scenes().sceneIds()) {
     if (id == "classroom") continue;
+    // The same dice both times, so a game shows the same pictures.
+    h.engine().dice().seed(7);
     h.gotoScene(id);
     h.advance(500);
     std::size_t first = res.pictureBytes();
@@ -112,6 +114,7 @@ TEST(PictureMemory, EveryRegisteredSceneLetsGoOfItsPicturesAndSounds) {
     h.advance(500);
     EXPECT_EQ(res.heldPictures(), classroomPictures) << "after " << id;
     EXPECT_EQ(h.mixer().loadedSounds(), classroomSounds) << "after " << id;
+    h.engine().dice().seed(7);
     h.gotoScene(id);
     h.advance(500);
     EXPECT_LE(res.pictureBytes(), first) << id << " entered a second time";

@@ -283,19 +283,31 @@ void pushQuad(std::vector<Vertex>& v, const Affine& w, double x0, double y0, dou
 }
 
 // A filled circle (or ring) as a triangle list, in local units.
+// Corners of a unit circle in 12 to 64 steps, worked out once.
+const std::vector<Vec2>& unitCircle(int segments) {
+  static const std::vector<std::vector<Vec2>> tables = [] {
+    std::vector<std::vector<Vec2>> all(65);
+    for (int n = 12; n <= 64; ++n)
+      for (int i = 0; i <= n; ++i) all[std::size_t(n)].push_back({std::cos(2 * M_PI * i / n), std::sin(2 * M_PI * i / n)});
+    return all;
+  }();
+  return tables[static_cast<std::size_t>(segments)];
+}
+
 void pushDisc(std::vector<Vertex>& v, const Affine& w, Vec2 centre, double rOuter, double rInner,
               Color c) {
   int segments = std::clamp(static_cast<int>(rOuter * 1.5), 12, 64);
+  const std::vector<Vec2>& unit = unitCircle(segments);
+  auto put = [&](Vec2 p) {
+    Vec2 s = w.apply(p);
+    v.push_back({float(s.x), float(s.y), 0, 0, c});
+  };
   for (int i = 0; i < segments; ++i) {
-    double a0 = 2 * M_PI * i / segments, a1 = 2 * M_PI * (i + 1) / segments;
-    Vec2 o0{centre.x + rOuter * std::cos(a0), centre.y + rOuter * std::sin(a0)};
-    Vec2 o1{centre.x + rOuter * std::cos(a1), centre.y + rOuter * std::sin(a1)};
-    Vec2 i0{centre.x + rInner * std::cos(a0), centre.y + rInner * std::sin(a0)};
-    Vec2 i1{centre.x + rInner * std::cos(a1), centre.y + rInner * std::sin(a1)};
-    auto put = [&](Vec2 p) {
-      Vec2 s = w.apply(p);
-      v.push_back({float(s.x), float(s.y), 0, 0, c});
-    };
+    Vec2 a = unit[static_cast<std::size_t>(i)], b = unit[static_cast<std::size_t>(i) + 1];
+    Vec2 o0{centre.x + rOuter * a.x, centre.y + rOuter * a.y};
+    Vec2 o1{centre.x + rOuter * b.x, centre.y + rOuter * b.y};
+    Vec2 i0{centre.x + rInner * a.x, centre.y + rInner * a.y};
+    Vec2 i1{centre.x + rInner * b.x, centre.y + rInner * b.y};
     put(i0), put(o0), put(o1);
     if (rInner > 0) put(i0), put(o1), put(i1);
   }
@@ -331,7 +343,10 @@ void Stage::renderObject(Renderer& r, const DisplayObject& o, const Affine& pare
   const Mask* mask = o.mask();
   bool masked = mask && mask->texture && mask->texture->ok();
   if (masked) r.beginMask();
-  std::vector<Vertex> v;
+  // One buffer for every object's triangles; a group's children are done
+  // with it before the group goes on.
+  std::vector<Vertex>& v = scratch_;
+  v.clear();
   switch (o.kind()) {
     case Kind::Group:
       for (const auto& c : static_cast<const Group&>(o).children()) renderObject(r, *c, world, alpha);

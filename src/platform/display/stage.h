@@ -94,6 +94,7 @@ class Stage {
   std::vector<Ref<Sprite>> sprites_;
   std::unique_ptr<Group> rootOwner_;
   Ref<Group> root_;
+  std::vector<Vertex> scratch_;
   long staleRefUses_ = 0;
   std::size_t live_ = 0;
 };
