@@ -16,15 +16,15 @@ void registerScenes(AppContext& ctx) {
   add("scenes.numbersMain", scenes::makeNumbersMain);
   add("scenes.notebook", scenes::makeNotebook);
   // The rooms; each line is switched on when its room is built.
-  // add("scenes.colouringbook", scenes::makeColouringBook);
+  add("scenes.colouringbook", scenes::makeColouringBook);
 
   add("scenes.musicroom", scenes::makeMusicRoom);
 
   add("scenes.window", scenes::makeWindow);
 
-  // add("scenes.picture", scenes::makePicture);
+  add("scenes.picture", scenes::makePicture);
 
-  // add("scenes.spider", scenes::makeSpider);
+  add("scenes.spider", scenes::makeSpider);
 
   // add("scenes.caterpillar", scenes::makeCaterpillar);
 

@@ -62,6 +62,9 @@ std::vector<SheetCase> expectedSheets() {
       {"images/numbers/3/starsAnim.png", 32, 30, 1, 3},
       {"images/numbers/5/leftHandAnim.png", 125, 125, 6, 1},
       {"images/numbers/5/rightHandAnim.png", 115, 85, 6, 1},
+      {"images/numbers/6/stickers.png", 40, 40, 5, 5},
+      {"images/numbers/6/pins.png", 19, 30, 6, 1},
+      {"images/numbers/6/clips.png", 30, 70, 6, 1},
       // Letter games: sheets on a 512 square (frames of their own or a grid that leaves a margin).
       {"images/letters/v/flower.png", 512, 512, 1, 1},
       {"images/letters/b/bits.png", 512, 512, 1, 1},
@@ -71,6 +74,9 @@ std::vector<SheetCase> expectedSheets() {
       {"images/letters/y/boats2.png", 450, 140, 1, 2},
       {"images/letters/z/zebras.png", 512, 512, 1, 1},
       {"images/letters/e/kids.png", 60, 81, 8, 1},
+      // Rooms: the balloons in two rows of five (69 high each), the walking spider.
+      {"images/picture/balloons.png", 54, 69, 5, 2},
+      {"images/spider/spiderAnim.png", 60, 100, 4, 1},
       {"images/letters/p/penguinAnim.png", 100, 160, 5, 1},
       {"images/letters/q/numbers.png", 20, 30, 11, 1},
       {"images/letters/r/shapes.png", 90, 75, 4, 3},
@@ -80,6 +86,10 @@ std::vector<SheetCase> expectedSheets() {
       // Number 8: the pieces by frames of their own, the snowman in eight stages.
       {"images/numbers/8/snowmanBits.png", 257, 372, 1, 1},
       {"images/numbers/8/snowmanDone.png", 250, 250, 4, 2},
+      // Number 9: the volcano's eruption, the flapping butterfly, the resting ones.
+      {"images/numbers/9/volcanoAnim.png", 170, 125, 3, 4},
+      {"images/numbers/9/butterflyAnim.png", 74, 63, 3, 2},
+      {"images/numbers/9/butterflys2.png", 37, 43, 4, 1},
       // Dress-up sheets: the grid leaves a margin on the 512 squares.
       {"images/letters/s/boysBody.png", 512, 512, 1, 1},
       {"images/letters/s/girlsBody.png", 512, 512, 1, 1},

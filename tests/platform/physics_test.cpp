@@ -237,6 +237,39 @@ TEST(Physics, ForceAndImpulseAtAPointMoveAndTurn) {
   EXPECT_NEAR(world->velocity(a).x, v1, 1e-3);
 }
 
+TEST(Physics, SubstepsCatchAFastBallCrossingAThinSensor) {
+  // A 4-unit ball at 40 units a frame over a 4-unit wall: seen only between frames.
+  for (int substeps : {1, 8}) {
+    PhysicsFixture f;
+    auto world = World::create(f.scope, {0, 0});
+    world->setSubsteps(substeps);
+    auto wall = f.box(215, 100, 4, 100);
+    auto ball = f.box(100, 100, 4, 4);
+    world->addBody(wall, {.type = BodyType::Static, .sensor = true});
+    world->addBody(ball, {.sensor = true});
+    int began = 0;
+    world->onContact([&](const Contact&) { ++began; });
+    world->setVelocity(ball, {1200, 0});
+    f.frames(8);
+    EXPECT_EQ(began, substeps == 1 ? 0 : 1) << substeps;
+    EXPECT_NEAR(ball->x, 100 + 40 * 8, 0.5) << substeps;
+  }
+  // A force applied once acts for the whole frame however it is split.
+  double v[2];
+  for (int i : {0, 1}) {
+    PhysicsFixture f;
+    auto world = World::create(f.scope, {0, 0});
+    world->setSubsteps(i == 0 ? 1 : 4);
+    auto ball = f.box(100, 100, 10, 10);
+    world->addBody(ball, {});
+    world->applyForce(ball, {50, 0}, {100, 100});
+    f.frames(3);
+    v[i] = world->velocity(ball).x;
+  }
+  EXPECT_GT(v[0], 0);
+  EXPECT_NEAR(v[1], v[0], 1e-3);
+}
+
 TEST(Physics, BadShapesAreLeftOutWithAConsoleLine) {
   PhysicsFixture f;
   auto world = World::create(f.scope, {0, 0});

@@ -8,11 +8,14 @@
 #include <utility>
 
 #include "layout/number_frame_layout.h"
+#include "layout/number_nine_layout.h"
 #include "layout/number_apple_layout.h"
+#include "layout/number_balloons_layout.h"
 #include "layout/number_fingers_layout.h"
 #include "layout/number_robot_layout.h"
 #include "layout/number_race_layout.h"
 #include "layout/number_rocket_layout.h"
+#include "layout/number_stickers_layout.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -203,10 +206,12 @@ void balloonSky(Pen& pen) {
   pen.cloud(420, 130, 44);
   pen.hills(250, rgb(0x69db7c), rgb(0x96f2a4));
   pen.fillRect(0, 280, 480, 40, rgb(0x51cf66));
-  pen.tree(250, 290, 70);
-  pen.tree(330, 284, 84, rgb(0x37b24d));
-  pen.tree(420, 292, 64);
-  pen.tree(60, 296, 60, rgb(0x37b24d));
+  // The four trees to count, each filling its touch area.
+  const Rgb leaves[4] = {rgb(0x4cc34a), rgb(0x37b24d), rgb(0x51cf66), rgb(0x2f9e44)};
+  for (int i = 0; i < 4; ++i) {
+    const Area& t = kBalloonTrees[i];
+    pen.tree(t.cx, t.bottom(), t.h, leaves[i]);
+  }
 }
 
 // Ten fingers to count on: two big hands along the bottom, five fingers
@@ -248,6 +253,8 @@ void skatePark(Pen& pen) {
   pen.roundRect(a.cx - 26, a.bottom() - 10, 52, 8, 3, rgb(0x868e96));
 }
 
+// The cork board with its six squares, square k marked with k and with k
+// dots for the stickers it takes.
 void corkBoard(Pen& pen) {
   pen.fillAll(rgb(0xc68a52));
   pen.outline = 0;
@@ -258,6 +265,15 @@ void corkBoard(Pen& pen) {
   for (int i = 0; i < 300; ++i) pen.dot(std::fmod(i * 37.0, 470) + 5, std::fmod(i * 91.0, 310) + 5, 1.2, rgb(0xb77d45));
   pen.outline = 6;
   pen.stroke({{3, 3}, {477, 3}, {477, 317}, {3, 317}}, 8, rgb(0x8b5a2b), true);
+  const Rgb paper[6] = {rgb(0xfff9db), rgb(0xe7f5ff), rgb(0xebfbee), rgb(0xfff0f6), rgb(0xf3f0ff), rgb(0xfff4e6)};
+  for (int k = 1; k <= 6; ++k) {
+    const auto& c = kZoneCentres[k - 1];
+    pen.outline = 2.5;
+    pen.rect(c.x - kZoneReach, c.y - kZoneReach, 2 * kZoneReach, 2 * kZoneReach, paper[k - 1]);
+    pen.outline = 0;
+    pen.text(std::to_string(k), Font::PrintBold, 22, c.x + kZoneReach - 12, c.y + kZoneReach - 14, rgb(0xadb5bd));
+    for (int d = 0; d < k; ++d) pen.dot(c.x - kZoneReach + 8 + d * 8, c.y + kZoneReach - 7, 2.5, rgb(0xced4da));
+  }
 }
 
 void underwater(Pen& pen) {
@@ -288,21 +304,40 @@ void snowScene(Pen& pen) {
   for (int i = 0; i < 50; ++i) pen.dot(std::fmod(i * 89.0 + 30, 480), std::fmod(i * 47.0, 200) + 4, 2 + (i % 2), kWhite);
 }
 
+// The forest of number 9: the flowers stand under their tap areas, flower 9
+// a little down and left of its area's middle (clear of the next button),
+// the parrot sits on a branch at the left edge, and the volcano's sprite
+// stands over the hills in the middle.
 void jungle(Pen& pen) {
   pen.gradientRect(0, 0, 480, 200, rgb(0x66d9e8), rgb(0xe3fafc));
   pen.outline = 2;
   pen.hills(190, rgb(0x2f9e44), rgb(0x69db7c));
   pen.fillRect(0, 220, 480, 100, rgb(0x2b8a3e));
-  // Big leaves at the sides.
-  for (auto [x, y, a] : {std::tuple{440.0, 60.0, 200.0}, {460.0, 160.0, 160.0}, {30.0, 250.0, -20.0}}) {
-    double r = a * 3.14159 / 180;
-    pen.blob({{x, y}, {x + std::cos(r) * 40 - std::sin(r) * 18, y + std::sin(r) * 40 + std::cos(r) * 18},
-              {x + std::cos(r) * 80, y + std::sin(r) * 80}, {x + std::cos(r) * 40 + std::sin(r) * 18, y + std::sin(r) * 40 - std::cos(r) * 18}},
-             rgb(0x40c057));
-  }
+  // A flowering tree at the right edge whose branches reach along the top.
+  pen.outline = 2.5;
+  pen.polygon({{462, 320}, {466, 0}, {484, 0}, {484, 320}}, rgb(0x8b5a2b));
+  pen.blob({{480, -10}, {380, -6}, {360, 24}, {420, 40}, {440, 150}, {486, 220}}, rgb(0x40c057));
+  // The parrot's tree and branch at the left edge.
+  pen.rect(-6, 60, 20, 260, rgb(0x8b5a2b));
+  pen.polyline({{8, 198}, {40, 196}, {66, 190}}, 6, rgb(0x8b5a2b));
+  const Area& p = kNineParrot;
+  pen.outline = 2;
+  pen.polygon({{p.cx - 4, p.cy + 12}, {p.cx - 10, p.cy + 34}, {p.cx + 4, p.cy + 34}, {p.cx + 6, p.cy + 12}}, rgb(0x1c7ed6));
+  pen.ellipse(p.cx, p.cy + 4, 12, 20, rgb(0xe03131));
+  pen.ellipse(p.cx - 3, p.cy + 8, 6, 12, rgb(0xfcc419));
+  pen.circle(p.cx + 2, p.cy - 16, 10, rgb(0xe03131));
+  pen.polygon({{p.cx + 9, p.cy - 19}, {p.cx + 18, p.cy - 14}, {p.cx + 10, p.cy - 9}}, rgb(0xffd43b));
+  pen.outline = 0;
+  pen.dot(p.cx + 4, p.cy - 19, 2.2, kInk);
   pen.outline = 1.5;
   const Rgb petals[] = {rgb(0xf783ac), rgb(0xffd43b), rgb(0xff8787), rgb(0xda77f2)};
-  for (int i = 0; i < 9; ++i) pen.flower(40 + i * 50, 262 + (i % 3) * 16, 9, petals[i % 4]);
+  for (int i = 0; i < 9; ++i) {
+    const Area& a = kNineFlowers[i];
+    double x = i == 8 ? kNineFlowerNineDrawX : a.cx, y = i == 8 ? kNineFlowerNineDrawY : a.cy;
+    double r = std::min(a.w, a.h) / 2 - 3;
+    if (a.cy > 200) pen.line(x, y + r * 0.5, x, std::min(320.0, y + r * 1.6), 2, rgb(0x37b24d));
+    pen.flower(x, y, r, petals[i % 4]);
+  }
 }
 
 }  // namespace

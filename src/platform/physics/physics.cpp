@@ -298,6 +298,11 @@ Vec2 World::velocity(const Ref<DisplayObject>& object) const {
   return {};
 }
 
+void World::setSubsteps(int n) {
+  substeps_ = std::clamp(n, 1, 8);
+  if (n != substeps_) console_.once("physics-substeps", "physics: substeps kept within 1 to 8");
+}
+
 void World::setGravity(Vec2 g) {
   if (isOpen()) impl_->world.SetGravity(b2Vec2(float(g.x), float(g.y)));
 }
@@ -335,7 +340,10 @@ void World::step(double seconds) {
   }
 
   im.inWorldStep = true;
-  im.world.Step(float(seconds), kVelocityIterations, kPositionIterations);
+  im.world.SetAutoClearForces(false);
+  for (int i = 0; i < substeps_; ++i)
+    im.world.Step(float(seconds / substeps_), kVelocityIterations, kPositionIterations);
+  im.world.ClearForces();
   im.inWorldStep = false;
 
   // What physics moved comes back onto the objects.

@@ -99,6 +99,12 @@ class World {
   void setVelocity(const Ref<DisplayObject>& object, Vec2 unitsPerSecond);
   Vec2 velocity(const Ref<DisplayObject>& object) const;
 
+  // Splits each frame's step into n equal steps (1 to 8), for small fast
+  // bodies that must not jump over a thin sensor. Forces still act for the
+  // whole frame; contacts are still delivered once, after the frame's steps.
+  void setSubsteps(int n);
+  int substeps() const { return substeps_; }
+
   void setGravity(Vec2 gravity);
   Vec2 gravity() const;
   double unitsPerMetre() const { return unitsPerMetre_; }
@@ -120,6 +126,7 @@ class World {
   Stage& stage_;
   Console& console_;
   double unitsPerMetre_;
+  int substeps_ = 1;
   std::unique_ptr<Impl> impl_;
 };
 

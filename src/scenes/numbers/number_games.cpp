@@ -25,17 +25,17 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
 
     case '3': return makeRaceGame();
 
-    // case '4': return makeBalloonsGame();
+    case '4': return makeBalloonsGame();
 
     case '5': return makeFingersGame();
 
-    // case '6': return makeStickersGame();
+    case '6': return makeStickersGame();
 
     // case '7': return makeFishGame();
 
     case '8': return makeSnowmanGame();
 
-    // case '9': return makeButterfliesGame();
+    case '9': return makeButterfliesGame();
 
     default:
       return nullptr;

@@ -12,6 +12,7 @@ namespace L = layout;
 
 constexpr const char* kCrunch = "audio/numbers/1/apple_crunch.mp3";
 constexpr const char* kAnotherOne = "1-anotheroneplease";
+constexpr const char* kIntroPrompt = "1-wouldyoueatapple";
 constexpr const char* kSmallAppleWord = "1-apple";
 
 // The bite counter runs 1 to 5; at 5 the eaten apple falls away.
@@ -37,6 +38,7 @@ class AppleGame : public NumberGame {
   void loadSounds(NumberFrame& frame) override {
     crunch_ = frame.scope().loadSound(kCrunch);
     frame.narration(kAnotherOne);
+    frame.narration(kIntroPrompt);
   }
 
   void build(NumberFrame& frame) override {
