@@ -52,6 +52,9 @@ std::vector<SheetCase> expectedSheets() {
       {"images/letters/d/dolphinAnim.png", 185, 80, 2, 4},
       {"images/letters/d/fish.png", 60, 17, 1, 3},
       {"images/numbers/7/bubbles.png", 30, 55, 6, 1},
+      // Number 4: whole balloons below, popped above; number 7: the starfish.
+      {"images/numbers/4/balloons.png", 75, 109, 4, 2},
+      {"images/numbers/7/stars.png", 20, 24, 7, 1},
       {"images/numbers/0/rocketAnim.png", 107, 252, 5, 1},
       {"images/numbers/1/appleAnim.png", 160, 192, 4, 1},
       {"images/numbers/2/robotAnim.png", 150, 150, 5, 4},
