@@ -34,6 +34,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kMixerBufferFrames = 512;
+
 // Measuring text at a fixed pixel size keeps layout the same in every window.
 constexpr double kMeasureScale = 4;
 
@@ -723,10 +725,12 @@ class QuietStderr {
 }  // namespace
 
 std::unique_ptr<Mixer> SdlBackend::createMixer(Console& console) {
+  // 512 frames at 22050 Hz are 23 ms of sound: a key's note starts within
+  // one frame and one buffer of its touch (56 ms), as the music room needs.
   bool ok;
   {
     QuietStderr quiet;
-    ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
+    ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, kMixerBufferFrames) == 0;
   }
   if (ok) {
     Mix_Init(MIX_INIT_MP3);
