@@ -2,6 +2,7 @@
 // background, sounds, caption, glyphs, marker, start timer, game, buttons.
 #include "scenes/letters/letter_frame.h"
 
+#include <algorithm>
 #include <cctype>
 #include <random>
 
@@ -20,6 +21,7 @@ constexpr double kDotRadius = 3;
 constexpr double kNextLabelSize = 18;
 constexpr Color kNextLabelColor{200, 200, 200, 255};
 constexpr const char* kCaptionFont = "Print Bold";
+constexpr double kCaptionMargin = 4;  // kept clear between a caption and the stage's side
 constexpr const char* kNextButton = "images/generic/red.png";
 constexpr const char* kMarker = "images/generic/moveDot.png";
 
@@ -135,6 +137,9 @@ void LetterFrame::singBird() {
 void LetterFrame::buildCaption() {
   auto text = stage().newText(front_, caption_, row_.captionX, row_.captionY, kCaptionFont, row_.captionSize);
   text->setFillColor(color(row_.captionColor));
+  // A long caption near a side is set smaller, around the same centre, so
+  // that it stays wholly on the stage.
+  text->shrinkToWidth(2 * (std::min(row_.captionX, kStageWidth - row_.captionX) - kCaptionMargin));
   text->name = "caption";
   text->onTap([this](const TapEvent&) {
     scope().play(name_);
