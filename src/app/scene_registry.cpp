@@ -18,7 +18,7 @@ void registerScenes(AppContext& ctx) {
   // The rooms; each line is switched on when its room is built.
   add("scenes.colouringbook", scenes::makeColouringBook);
 
-  // add("scenes.musicroom", scenes::makeMusicRoom);
+  add("scenes.musicroom", scenes::makeMusicRoom);
 
   add("scenes.window", scenes::makeWindow);
 
@@ -26,7 +26,7 @@ void registerScenes(AppContext& ctx) {
 
   add("scenes.spider", scenes::makeSpider);
 
-  // add("scenes.caterpillar", scenes::makeCaterpillar);
+  add("scenes.caterpillar", scenes::makeCaterpillar);
 
   for (char c = 'a'; c <= 'z'; ++c)
     sm.registerScene(std::string("scenes.letters.") + c, [&ctx, c] { return scenes::makeLetterScene(ctx, c); });

@@ -52,11 +52,13 @@ void stemAndLeaves(Pen& p, double sx, double bottom, double bx, double by, doubl
   p.blob({{lx, ly + s}, {lx - s * 1.2, ly + s * 0.1}, {lx - s * 2.1, ly + s * 0.5}, {lx - s, ly + s * 1.3}}, kLeaf);
 }
 
+// A tulip: a rounded cup with three pointed petal tips.
 void tulip(Pen& p, double cx, double cy, double r, Rgb c) {
   p.outline = 1.8;
-  p.polygon({{cx - r, cy - r * 0.6}, {cx - r * 0.45, cy - r * 0.1}, {cx, cy - r}, {cx + r * 0.45, cy - r * 0.1},
-             {cx + r, cy - r * 0.6}, {cx + r * 0.8, cy + r * 0.5}, {cx, cy + r}, {cx - r * 0.8, cy + r * 0.5}},
-            c);
+  p.blob({{cx - r * 0.85, cy - r * 0.55}, {cx - r * 0.9, cy + r * 0.3}, {cx, cy + r}, {cx + r * 0.9, cy + r * 0.3},
+          {cx + r * 0.85, cy - r * 0.55}, {cx + r * 0.35, cy - r * 0.2}, {cx, cy - r * 0.9}, {cx - r * 0.35, cy - r * 0.2}},
+         c);
+  p.stroke({{cx, cy - r * 0.5}, {cx, cy + r * 0.6}}, 1.2, darker(c, 0.25));
 }
 
 void daisy(Pen& p, double cx, double cy, double r, Rgb c) {

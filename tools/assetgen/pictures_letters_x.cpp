@@ -109,7 +109,8 @@ void xrayRoom(Pen& p) {
 
 void windowShape(Pen& p) {
   p.outline = 0;
-  p.roundRect(0, 0, kXRayMask.w, kXRayMask.h, 8, kWhite);
+  // Corners as sharp as the box's inner edge, so no sliver of room shows there.
+  p.roundRect(0, 0, kXRayMask.w, kXRayMask.h, 2, kWhite);
 }
 
 // A frame with a clear middle: the window shows through it.

@@ -17,6 +17,9 @@ namespace {
 constexpr double kDegPerRad = 180.0 / M_PI;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// Below these a body has not moved in a step (metres, radians).
+constexpr float kStillDistance = 1e-5f;
+constexpr float kStillAngle = 1e-6f;
 
 b2BodyType toB2(BodyType t) {
   switch (t) {
@@ -351,7 +354,11 @@ void World::step(double seconds) {
     if (rec.type == BodyType::Static) continue;
     DisplayObject* o = rec.object.get();
     const b2Vec2& p = rec.body->GetPosition();
-    if (p == rec.before && rec.body->GetAngle() == rec.angleBefore) continue;
+    // Float noise of a body that did not really move is not written back,
+    // so objects the scene moves by hand keep their exact coordinates.
+    if (b2DistanceSquared(p, rec.before) < kStillDistance * kStillDistance &&
+        std::abs(rec.body->GetAngle() - rec.angleBefore) < kStillAngle)
+      continue;
     Affine inv;
     Vec2 local{p.x * s, p.y * s};
     if (parentWorld(*o).invert(inv)) local = inv.apply(local);

@@ -73,7 +73,7 @@ std::unique_ptr<LetterGame> makeLetterGame(char letter) {
 
     case 't': return makeTrainGame();
 
-    // case 'u': return makeUtensilGame();
+    case 'u': return makeUtensilGame();
 
     case 'v': return makeVaseGame();
 

@@ -31,7 +31,7 @@ std::unique_ptr<NumberGame> makeNumberGame(char digit) {
 
     case '6': return makeStickersGame();
 
-    // case '7': return makeFishGame();
+    case '7': return makeFishGame();
 
     case '8': return makeSnowmanGame();
 

@@ -81,5 +81,19 @@ TEST(LetterX, TheDragKeepsTheTouchWhenTheFingerOutrunsTheWindow) {
   EXPECT_EQ(x.maskX(), -140);
 }
 
+TEST(LetterX, LeavingInTheMiddleOfADragLeavesNothingBehind) {
+  Harness h;
+  enter(h);
+  h.touch(TouchPhase::Began, 365, 160);
+  h.touch(TouchPhase::Moved, 300, 150);
+  h.gotoScene("scenes.letters.y");
+  h.touch(TouchPhase::Moved, 250, 150);
+  h.touch(TouchPhase::Ended, 250, 150);
+  h.frames(3);
+  EXPECT_EQ(h.scene(), "scenes.letters.y");
+  EXPECT_EQ(h.stage().staleRefUses(), 0);
+  EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u);
+}
+
 }  // namespace
 }  // namespace cb::test

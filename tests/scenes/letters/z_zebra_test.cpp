@@ -101,5 +101,19 @@ TEST(LetterZ, ZebrasUnderTheCaptionCanBeTakenAndTheLastBringsTheHerdBack) {
   EXPECT_EQ(h.stage().staleRefUses(), 0);
 }
 
+TEST(LetterZ, LeavingWithAFingerOnTheHerdLeavesNothingBehind) {
+  Harness h;
+  h.gotoScene("scenes.letters.z");
+  h.touch(TouchPhase::Began, 240, 170);
+  h.touch(TouchPhase::Moved, 250, 170);
+  h.gotoScene("scenes.lettersMain");
+  h.touch(TouchPhase::Ended, 250, 170);
+  h.frames(3);
+  EXPECT_EQ(h.scene(), "scenes.lettersMain");
+  EXPECT_EQ(playsOf(h, "audio/letters/letterZ/zebra.mp3"), 0);
+  EXPECT_EQ(h.stage().staleRefUses(), 0);
+  EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u);
+}
+
 }  // namespace
 }  // namespace cb::test

@@ -213,6 +213,21 @@ TEST_F(WindowTest, ResetCoversAllEightAgainInTheStore) {
   for (int k = 0; k < 8; ++k) EXPECT_EQ(ellipse(*h, k)->alpha, 1) << k;
 }
 
+TEST_F(WindowTest, EveryAnimalsPuzzleSolvesAndFindsAllItsFiles) {
+  if (!std::filesystem::exists(assetDir() / "images" / "window")) GTEST_SKIP() << "no generated asset tree";
+  auto h = start();
+  for (int k = 0; k < 8; ++k) {
+    openPuzzle(*h, k);
+    solve(*h, k);
+    EXPECT_TRUE(h->find("full").valid()) << kFarmAnimals[k].name;
+    h->advance(2400);
+    EXPECT_EQ(playsOf(*h, std::string("audio/window/EN-") + kFarmAnimals[k].name + ".mp3"), 1);
+    closePuzzle(*h);
+  }
+  EXPECT_EQ(stored(*h), (std::array<bool, 8>{true, true, true, true, true, true, true, true}));
+  EXPECT_EQ(h->backend().missingFiles(), std::vector<std::string>{});
+}
+
 TEST_F(WindowTest, ADamagedDatabaseStillPlaysSaysSoOnceAndIsLeftAlone) {
   const std::string junk = "not a database: a page of a colouring book";
   std::filesystem::create_directories(docs);

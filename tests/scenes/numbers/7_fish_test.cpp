@@ -1,0 +1,144 @@
+// Number 7: the fish and the jellyfish, driven headless.
+#include <gtest/gtest.h>
+
+#include "scenes/scene_test_util.h"
+
+namespace cb::test {
+namespace {
+
+std::vector<Ref<Image>> named(Harness& h, const std::string& group, const std::string& name) {
+  std::vector<Ref<Image>> out;
+  auto g = h.find(group).as<Group>();
+  for (std::size_t i = 0; g && i < g->numChildren(); ++i)
+    if (auto c = g->child(i).as<Image>(); c && c->name == name) out.push_back(c);
+  return out;
+}
+
+std::vector<Ref<Image>> fish(Harness& h) { return named(h, "sea group", "fish"); }
+
+Ref<Image> fishNumber(Harness& h, int n) {
+  for (auto& f : fish(h))
+    if (f->id == std::to_string(n)) return f;
+  return {};
+}
+
+int schoolPrompts(Harness& h) { return playsOf(h, "7-eatfish") + playsOf(h, "7-countjellyfish"); }
+
+TEST(Number7, ASchoolOfSevenSwimsInFromTheRight) {
+  Harness h;
+  h.gotoScene("scenes.numbers.7");
+  auto school = fish(h);
+  ASSERT_EQ(school.size(), 7u);
+  const double xs[7] = {500, 580, 690, 830, 1000, 1220, 1440};
+  const double widths[7] = {41, 46, 93, 100, 133, 212, 200};
+  for (int n = 1; n <= 7; ++n) {
+    auto f = fishNumber(h, n);
+    ASSERT_TRUE(f) << n;
+    EXPECT_DOUBLE_EQ(f->x, xs[n - 1]);
+    EXPECT_DOUBLE_EQ(f->y, 160);
+    EXPECT_DOUBLE_EQ(f->width(), widths[n - 1]);
+  }
+  h.frames(10);
+  EXPECT_DOUBLE_EQ(fishNumber(h, 1)->x, 480);
+  EXPECT_EQ(named(h, "scene", "jellyfish").size(), 7u);
+  EXPECT_EQ(named(h, "scene", "starfish").size(), 7u);
+  // A bubble every 60 frames, rising from below the stage.
+  h.frames(50);
+  auto bubbles = named(h, "sea group", "bubble");
+  ASSERT_EQ(bubbles.size(), 1u);
+  EXPECT_GE(bubbles[0]->y, 358);
+}
+
+// Left alone: the smallest turns at the left edge and meets the others
+// head-on; each meeting eats one of the two, so one fish is left and,
+// back at x 600, it brings a whole new school with a prompt.
+TEST(Number7, LeftAloneFishEatEachOtherAndTheLastBringsANewSchool) {
+  Harness h;
+  h.gotoScene("scenes.numbers.7");
+  h.frames(239);
+  auto first = fishNumber(h, 1);
+  EXPECT_DOUBLE_EQ(first->x, 22);
+  EXPECT_DOUBLE_EQ(first->xScale, 1);
+  h.frames(1);
+  EXPECT_DOUBLE_EQ(first->x, 20);  // turned, mirrored, swimming right
+  EXPECT_DOUBLE_EQ(first->xScale, -1);
+  bool sawBurst = false;
+  int frames = 0, promptsBefore = 0;
+  for (; frames < 1500; ++frames) {
+    promptsBefore = schoolPrompts(h);
+    h.frames(1);
+    sawBurst |= h.find("burst")->isVisible;
+    if (playsOf(h, "crunch") > 0 && fish(h).size() == 7) break;
+  }
+  ASSERT_LT(frames, 1500) << "no new school came";
+  EXPECT_EQ(schoolPrompts(h), promptsBefore + 1);  // the new school's prompt
+  EXPECT_EQ(playsOf(h, "crunch"), 6);  // seven fish, one left
+  EXPECT_TRUE(sawBurst);
+  EXPECT_DOUBLE_EQ(fishNumber(h, 7)->x, 1440);
+  EXPECT_EQ(h.stage().staleRefUses(), 0);
+}
+
+// Tapped three times, fish 2 swims at 5 and catches fish 1 from behind;
+// swimming the same way, the one further left (fish 1) is eaten.
+TEST(Number7, ATappedFishOvertakesAndTheOneFurtherLeftIsEaten) {
+  Harness h;
+  h.gotoScene("scenes.numbers.7");
+  h.frames(60);  // fish 1 at 380, fish 2 at 460
+  auto f1 = fishNumber(h, 1), f2 = fishNumber(h, 2);
+  for (int i = 0; i < 3; ++i) h.tap(f2->x, f2->y);
+  double x = f2->x;
+  h.frames(1);
+  EXPECT_DOUBLE_EQ(f2->x, x - 5);
+  for (int i = 0; i < 30 && f1.valid(); ++i) h.frames(1);
+  EXPECT_FALSE(f1.valid());
+  EXPECT_TRUE(f2.valid());
+  EXPECT_EQ(playsOf(h, "crunch"), 1);
+  auto burst = h.find("burst");
+  EXPECT_TRUE(burst->isVisible);
+  h.advance(400);
+  EXPECT_FALSE(burst->isVisible);  // shown for 300 ms
+}
+
+TEST(Number7, SevenJellyfishCountedComeBackWhenTheSongEnds) {
+  Harness h;
+  h.gotoScene("scenes.numbers.7");
+  for (int n = 1; n <= 7; ++n) {
+    auto jelly = named(h, "scene", "jellyfish");
+    ASSERT_EQ(jelly.size(), std::size_t(8 - n));
+    auto j = jelly.front();
+    h.tap(j->x, j->y);
+    EXPECT_FALSE(j.valid());
+    if (n < 7) {
+      EXPECT_EQ(playsOf(h, "EN-" + std::to_string(n) + "-number"), 1) << n;
+    }
+  }
+  EXPECT_EQ(playsOf(h, "7-7jellyfish"), 1);
+  EXPECT_EQ(playsOf(h, "EN-7-number"), 0);
+  h.frames(5);
+  EXPECT_TRUE(named(h, "scene", "jellyfish").empty());  // not while it plays
+  h.advance(8000);
+  auto back = named(h, "scene", "jellyfish");
+  ASSERT_EQ(back.size(), 7u);
+  EXPECT_DOUBLE_EQ(back[0]->x, 20);
+  EXPECT_DOUBLE_EQ(back[0]->rotation, 5);
+  // The count starts again from one.
+  h.tap(back[3]->x, back[3]->y);
+  EXPECT_EQ(playsOf(h, "EN-1-number"), 2);
+}
+
+TEST(Number7, LeavingMidGameStopsEverything) {
+  Harness h;
+  h.gotoScene("scenes.numbers.7");
+  h.frames(60);
+  auto f2 = fishNumber(h, 2);
+  for (int i = 0; i < 3; ++i) h.tap(f2->x, f2->y);
+  for (int i = 0; i < 30 && playsOf(h, "crunch") == 0; ++i) h.frames(1);
+  ASSERT_EQ(playsOf(h, "crunch"), 1);  // the burst's timer runs
+  h.gotoScene("scenes.numbers.8");
+  h.frames(30);
+  EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u);
+  EXPECT_EQ(h.stage().staleRefUses(), 0);
+}
+
+}  // namespace
+}  // namespace cb::test
