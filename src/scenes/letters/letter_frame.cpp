@@ -141,6 +141,7 @@ void LetterFrame::buildCaption() {
   // that it stays wholly on the stage.
   text->shrinkToWidth(2 * (std::min(row_.captionX, kStageWidth - row_.captionX) - kCaptionMargin));
   text->name = "caption";
+  captionText_ = text;
   text->onTap([this](const TapEvent&) {
     scope().play(name_);
     return true;

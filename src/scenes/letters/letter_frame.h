@@ -45,6 +45,7 @@ class LetterFrame : public AppScene {
   const LetterRow& row() const { return row_; }
   char letter() const { return row_.letter; }
   const std::string& caption() const { return caption_; }
+  Ref<Text> captionText() const { return captionText_; }
   Ref<Group> root() const { return root_; }
   // The background's pictures or fill; games that use it as their touch
   // surface give it a handler.
@@ -81,6 +82,7 @@ class LetterFrame : public AppScene {
 
   const LetterRow& row_;
   std::string caption_;
+  Ref<Text> captionText_;
   std::unique_ptr<LetterGame> game_;
   Ref<Group> root_, back_, gameLayer_, front_;
   Ref<Image> upper_, lower_, marker_;
