@@ -18,7 +18,7 @@ void registerScenes(AppContext& ctx) {
   // The rooms; each line is switched on when its room is built.
   add("scenes.colouringbook", scenes::makeColouringBook);
 
-  // add("scenes.musicroom", scenes::makeMusicRoom);
+  add("scenes.musicroom", scenes::makeMusicRoom);
 
   add("scenes.window", scenes::makeWindow);
 

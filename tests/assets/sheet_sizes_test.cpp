@@ -12,6 +12,7 @@
 #include "layout/classroom_layout.h"
 #include "layout/crayon_bar_layout.h"
 #include "layout/letter_d_layout.h"
+#include "layout/musicroom_layout.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ std::vector<SheetCase> expectedSheets() {
       {"images/letters/s/girls.png", 175, 200, 4, 2},
       {"images/letters/s/eyes.png", 62, 32, 5, 1},
       {"images/letters/s/mouths.png", 40, 15, 7, 1},
+      // The music room's five note symbols.
+      {"images/musicroom/notes.png", 28, 35, 5, 1},
   };
   // Glyph sheets carry frame rectangles of their own on a 512 square.
   for (const char* digits : {"012", "345", "678", "9"})
@@ -131,10 +134,10 @@ TEST(SheetSizes, EverySheetMatchesItsFramesAtEachResolution) {
 TEST(SheetSizes, LayoutTablesAgreeWithTheSheetFigures) {
   using namespace cb::layout;
   const Sheet sheets[] = {kSpiderSheet,  kRobotSheet,       kHelicopterSheet, kExplosionSheet,
-                          kDolphinSheet, kDolphinFishSheet, kBubblesSheet};
-  const int widths[] = {408, 360, 180, 252, 370, 60, 180};
-  const int heights[] = {95, 72, 56, 82, 320, 51, 55};
-  for (int i = 0; i < 7; ++i) {
+                          kDolphinSheet, kDolphinFishSheet, kBubblesSheet, kNoteSheet};
+  const int widths[] = {408, 360, 180, 252, 370, 60, 180, 140};
+  const int heights[] = {95, 72, 56, 82, 320, 51, 55, 35};
+  for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(sheets[i].width(), widths[i]) << sheets[i].path;
     EXPECT_EQ(sheets[i].height(), heights[i]) << sheets[i].path;
   }

@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kMixerBufferFrames = 512;
+
 // Measuring text at a fixed pixel size keeps layout the same in every window.
 constexpr double kMeasureScale = 4;
 
@@ -687,7 +689,9 @@ int SdlBackend::screenWidth() const { return impl_->screenW; }
 int SdlBackend::screenHeight() const { return impl_->screenH; }
 
 std::unique_ptr<Mixer> SdlBackend::createMixer(Console& console) {
-  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
+  // 512 frames at 22050 Hz are 23 ms of sound: a key's note starts within
+  // one frame and one buffer of its touch (56 ms), as the music room needs.
+  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, kMixerBufferFrames) == 0;
   if (ok) {
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kChannels);
