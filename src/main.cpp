@@ -80,7 +80,8 @@ bool parseArgs(const std::vector<std::string>& args, Options& o) {
   return true;
 }
 
-// The asset tree: given, next to the executable, or where the build put it.
+// The asset tree: given, next to the executable, where an installation puts
+// it (share/chalkboard/assets beside bin/), or where the build put it.
 fs::path findAssets(const std::string& given, const char* argv0) {
   if (!given.empty()) return given;
   std::error_code ec;
@@ -88,6 +89,8 @@ fs::path findAssets(const std::string& given, const char* argv0) {
   if (ec) exe = fs::absolute(argv0, ec);
   fs::path beside = exe.parent_path() / "assets";
   if (fs::is_directory(beside, ec)) return beside;
+  fs::path installed = (exe.parent_path() / CB_INSTALLED_ASSETS_FROM_BIN).lexically_normal();
+  if (fs::is_directory(installed, ec)) return installed;
   return CB_DEFAULT_ASSET_DIR;
 }
 

@@ -91,19 +91,22 @@ TEST(Cli, WithoutADisplayTheMessageNamesHeadless) {
   EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
 }
 
-TEST(Cli, WithoutASoundDeviceTheAppRunsSilentAndSaysSoOnce) {
+TEST(Cli, WithoutASoundDeviceTheAppRunsSilentAndSaysSoOnceInItsOwnWords) {
   if (run("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed";
   auto docs = freshDir("cli-silent");
   auto script = writeScript("wait 700\ntap 225.6 192\nwait 700\nquit\n");
   // The window's system libraries (X11, Mesa, D-Bus) keep memory to the end
   // of the process; leaks of the app's own code are checked headless.
-  Outcome r = run("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none xvfb-run -a " + std::string(CB_APP_BINARY) +
+  // ALSA is asked for a card that no machine has, so it fails loudly on its own.
+  Outcome r = run("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa ALSA_CARD=chalkboard-no-such-card xvfb-run -a " +
+                  std::string(CB_APP_BINARY) +
                   " --script " + script +
               " --documents " + docs.string());
   ASSERT_EQ(r.status, 0) << r.out;
   std::size_t first = r.out.find("no sound device");
   ASSERT_NE(first, std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("no sound device", first + 1), std::string::npos);
+  EXPECT_EQ(r.out.find("ALSA"), std::string::npos) << r.out;
   std::filesystem::remove_all(docs);
 }
 

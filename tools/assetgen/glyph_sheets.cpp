@@ -1,5 +1,6 @@
 // The glyph sheets: every digit and letter stroked along its own path, so
 // the guide dots of the app run exactly over the drawn glyph.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,36 +17,77 @@ using cb::glyphs::GlyphLayout;
 constexpr double kGlyphPenWidth = 28;
 constexpr double kGlyphDotRadius = 16;
 constexpr Rgb kGlyphInk = rgb(0x1d2a5c);
+// Ink keeps this far from the edge of its room, so the outermost pixels of a
+// frame stay clear at every resolution.
+constexpr double kEdgeMargin = 1.5;
+
+struct Room {
+  double left, top, right, bottom;
+};
+
+// The part of a frame no other frame of the sheet overlaps (T's frames share
+// 2 px): a glyph draws only there, so no sliver of it shows in its neighbour.
+Room roomOf(const cb::glyphs::FrameRect& f, const std::vector<cb::glyphs::FrameRect>& others) {
+  Room r{double(f.left), double(f.top), double(f.left + f.width), double(f.top + f.height)};
+  for (const auto& o : others) {
+    double ox = std::min(f.left + f.width, o.left + o.width) - std::max(f.left, o.left);
+    double oy = std::min(f.top + f.height, o.top + o.height) - std::max(f.top, o.top);
+    if (ox <= 0 || oy <= 0 || (o.left == f.left && o.top == f.top)) continue;
+    if (ox <= oy) {
+      if (o.left < f.left) r.left = std::max(r.left, double(o.left + o.width));
+      else r.right = std::min(r.right, double(o.left));
+    } else {
+      if (o.top < f.top) r.top = std::max(r.top, double(o.top + o.height));
+      else r.bottom = std::min(r.bottom, double(o.top));
+    }
+  }
+  return r;
+}
+
+// One coordinate of a stroke's centre, moved in so a pen of half width `half`
+// stays inside [lo, hi]: the band of one pen width next to each edge is
+// squeezed (not flattened), so a curve along the edge stays a curve.
+double intoRoom(double v, double lo, double hi, double half) {
+  double a = lo + half + kEdgeMargin, b = hi - half - kEdgeMargin, band = 2 * half;
+  if (a > b) return (a + b) / 2;
+  // A narrow room (an i, an l): the whole width squeezed evenly.
+  if (b - a < 2 * band) return std::clamp(a + (v - lo) * (b - a) / (hi - lo), a, b);
+  if (v < a + band) return v <= lo ? a : a + (v - lo) * band / (a + band - lo);
+  if (v > b - band) return v >= hi ? b : b - (hi - v) * band / (hi - b + band);
+  return v;
+}
 
 // The glyph made at (0, 0) and scale 1, drawn into its frame: a stage point
 // maps into the frame the way the display stretches the frame over the
-// glyph's picture.
-// Where two frames of a sheet overlap (T's frames share 2 px), the later
-// glyph keeps out of the earlier frame, so no sliver of it shows there.
-void drawGlyph(Pen& pen, const GlyphLayout& g, const std::vector<GlyphLayout>& earlier) {
+// glyph's picture. Strokes stay whole with their round ends: where the path
+// runs within a pen of the room's edge, the stroke is drawn a little further
+// in (the guide dots on the path still fall on it), and a room narrower than
+// the pen narrows the pen.
+void drawGlyph(Pen& pen, const GlyphLayout& g, const std::vector<cb::glyphs::FrameRect>& others) {
   const auto& f = g.frame;
+  const Room room = roomOf(f, others);
   auto map = [&](const cb::glyphs::Point& p) {
     return Pt{f.left + (p.x - g.left) / g.width * f.width, f.top + (p.y - g.top) / g.height * f.height};
   };
-  double clipLeft = f.left;
-  for (const auto& e : earlier) {
-    const auto& o = e.frame;
-    bool rowsMeet = o.top < f.top + f.height && f.top < o.top + o.height;
-    if (rowsMeet && o.left < f.left && o.left + o.width > clipLeft) clipLeft = o.left + o.width;
-  }
+  auto inside = [&](Pt p, double half) {
+    return Pt{intoRoom(p.x, room.left, room.right, half), intoRoom(p.y, room.top, room.bottom, half)};
+  };
+  double roomSize = std::min(room.right - room.left, room.bottom - room.top) - 2 * kEdgeMargin;
+  double penWidth = std::min(kGlyphPenWidth, roomSize);
+  double dotRadius = std::min(kGlyphDotRadius, roomSize / 2);
   pen.save();
-  pen.clip(clipLeft, f.top, f.left + f.width - clipLeft, f.height);
+  pen.clip(room.left, room.top, room.right - room.left, room.bottom - room.top);
   pen.outline = 0;
   for (const auto& piece : g.pieces) {
     if (piece.size() == 1) {
-      Pt c = map(piece[0]);
-      pen.dot(c.x, c.y, kGlyphDotRadius, kGlyphInk);
+      Pt c = inside(map(piece[0]), dotRadius);
+      pen.dot(c.x, c.y, dotRadius, kGlyphInk);
       continue;
     }
     std::vector<Pt> pts;
     pts.reserve(piece.size());
-    for (const auto& p : piece) pts.push_back(map(p));
-    pen.stroke(pts, kGlyphPenWidth, kGlyphInk);
+    for (const auto& p : piece) pts.push_back(inside(map(p), penWidth / 2));
+    pen.stroke(pts, penWidth, kGlyphInk);
   }
   pen.restore();
 }
@@ -112,8 +154,9 @@ void addGlyphSheets(Registry& r) {
   for (const std::string& sheet : cb::glyphs::glyphSheetPaths()) {
     std::vector<GlyphLayout> glyphs = glyphsOn(sheet);
     auto& pic = r.add(sheet, cb::glyphs::kGlyphSheetSize, cb::glyphs::kGlyphSheetSize, [glyphs](Pen& pen) {
-      for (std::size_t i = 0; i < glyphs.size(); ++i)
-        drawGlyph(pen, glyphs[i], std::vector<GlyphLayout>(glyphs.begin(), glyphs.begin() + i));
+      std::vector<cb::glyphs::FrameRect> frames;
+      for (const auto& g : glyphs) frames.push_back(g.frame);
+      for (const auto& g : glyphs) drawGlyph(pen, g, frames);
     });
     for (const auto& g : glyphs)
       pic.debugAreas.push_back({g.frame.left + g.frame.width / 2.0, g.frame.top + g.frame.height / 2.0,

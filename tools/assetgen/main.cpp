@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
       std::printf("%s %dx%d\n", p.path.c_str(), p.width, p.height);
       continue;
     }
-    for (int f : {1, 2, 4}) jobs.push_back({&p, f, double(p.width) * p.height * f * f});
+    for (int f : {1, 2, 4})
+      if (f == 1 || !p.baseOnly) jobs.push_back({&p, f, double(p.width) * p.height * f * f});
     if (!opt.debugDir.empty() && !p.debugAreas.empty()) jobs.push_back({&p, 0, double(p.width) * p.height * 4});
   }
   if (opt.list) return 0;

@@ -22,6 +22,8 @@ struct Picture {
   std::vector<cb::layout::Area> debugAreas;
   // A look-only picture (e.g. a room with its toys in place): written with --debug only.
   bool debugOnly = false;
+  // Written once, at its own pixel size, without @2x and @4x (icons).
+  bool baseOnly = false;
 };
 
 class Registry {

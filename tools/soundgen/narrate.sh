@@ -18,6 +18,9 @@ readonly STRETCH=1.15
 readonly HTS_RATE=0.87
 readonly ESPEAK_SPEED=140
 readonly KBPS=48
+# Words the voice says its own way (the letter names), beside the phrase table.
+LEXICON=$(cd "$here/../../assets/narration" && pwd)/lexicon.scm
+readonly LEXICON
 
 # pick_engine: festival with the HTS voice, else espeak-ng.
 pick_engine() {
@@ -36,16 +39,34 @@ scheme_string() {
   printf '"%s"' "${s//\"/\\\"}"
 }
 
-# synth_festival JOBFILE TMPDIR: one festival run writes TMPDIR/KEY.I.wav for piece I of each job.
+# synth_festival JOBFILE TMPDIR: one festival run writes TMPDIR/KEY.I.wav for piece I of each job,
+# and beside it KEY.I.span: where its first sound starts and its last one ends (seconds).
 synth_festival() {
-  local jobs=$1 tmp=$2 key words opts i piece scm
+  local jobs=$1 tmp=$2 key words opts i piece scm rate
   scm="$tmp/batch.scm"
   {
     echo "($VOICE)"
+    echo "(load $(scheme_string "$LEXICON"))"
     echo "(Parameter.set 'Duration_Stretch $STRETCH)"
-    echo "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" $HTS_RATE))))"
-    echo "(define (say text file) (utt.save.wave (utt.synth (eval (list 'Utterance 'Text text))) file 'riff))"
+    echo "(define base_params hts_engine_params)"
+    echo "(define (rate r) (set! hts_engine_params (append base_params (list (list \"-r\" r)))))"
+    cat <<'SCM'
+(define (say text file)
+  (let ((u (utt.synth (eval (list 'Utterance 'Text text)))) (start nil) (end nil))
+    (utt.save.wave u file 'riff)
+    (mapcar (lambda (s)
+              (if (not (string-equal (item.name s) "pau"))
+                  (begin (if (not start) (set! start (item.feat s 'segment_start)))
+                         (set! end (item.feat s 'end)))))
+            (utt.relation.items u 'Segment))
+    (if start
+        (let ((fd (fopen (string-append file ".span") "w")))
+          (format fd "%f %f\n" start end)
+          (fclose fd)))))
+SCM
     while IFS=$'\t' read -r key words opts; do
+      rate=$(setting rate "$opts")
+      echo "(rate ${rate:-$HTS_RATE})"
       i=0
       while IFS= read -r piece; do
         echo "(say $(scheme_string "$piece") \"$tmp/$key.$i.wav\")"
@@ -62,6 +83,8 @@ synth_espeak() {
   while IFS=$'\t' read -r key words opts; do
     i=0
     while IFS= read -r piece; do
+      # The held letter names are festival words; espeak says a lone letter's name itself.
+      piece=$(sed -E 's/\bsayletter([a-z])\b/\1/g' <<< "$piece")
       espeak-ng -v en-us -s "$ESPEAK_SPEED" -w "$tmp/$key.$i.wav" -- "$piece"
       i=$((i + 1))
     done < <(pieces "$words" "$opts")
@@ -86,6 +109,23 @@ setting() {
   return 0
 }
 
+# trim_piece IN.wav OUT.wav: IN without its silent lead-in and tail, 20 ms kept before the
+# first sound and 50 ms after the last, at the app's rate and 3 dB down.
+trim_piece() {
+  local in=$1 out=$2 full lead tail start end span
+  full=$(soxi -D "$in")
+  lead=$(sox -q "$in" -n silence 1 0.002 0.05% stat 2>&1 | awk '/Length/ { print $3 }')
+  tail=$(sox -q "$in" -n reverse silence 1 0.002 0.05% stat 2>&1 | awk '/Length/ { print $3 }')
+  start=$(awk -v f="$full" -v l="${lead:-0}" 'BEGIN { s = f - l - 0.02; print (s > 0 ? s : 0) }')
+  end=$(awk -v t="${tail:-0}" -v f="$full" 'BEGIN { e = t + 0.05; print (e < f ? e : f) }')
+  if [[ -s $in.span ]]; then
+    read -r span < <(awk '{ print $1 - 0.03, $2 + 0.05 }' "$in.span")
+    read -r start end < <(awk -v s="$start" -v e="$end" -v span="$span" \
+      'BEGIN { split(span, p, " "); print (s > p[1] ? s : p[1]), (e < p[2] ? e : p[2]) }')
+  fi
+  sox -q "$in" -r "$CB_RATE" -c 1 -b 16 "$out" gain -3 trim "$start" ="$end"
+}
+
 # assemble KEY WORDS SETTINGS TMPDIR OUT: trims each piece, places paced pieces on their beats,
 # levels the result and encodes it.
 assemble() {
@@ -93,9 +133,11 @@ assemble() {
   pace=$(setting pace "$opts")
   n=$(pieces "$words" "$opts" | wc -l)
   for ((i = 0; i < n; i++)); do
-    # Trim the voice's own lead-in and tail so paced pieces start on their beat.
-    sox -q "$tmp/$key.$i.wav" -r "$CB_RATE" -c 1 -b 16 "$tmp/$key.$i.t.wav" gain -3 \
-      silence 1 0.005 0.2% reverse silence 1 0.005 0.2% reverse
+    # Trim the voice's own lead-in and tail so paced pieces start on their beat. The level
+    # threshold is low and a margin stays, so a soft onset (the voice bar of a "b", the
+    # first of an "s") is never cut; the voice's own timing of its sounds bounds it, so
+    # a noisy lead-in is never kept.
+    trim_piece "$tmp/$key.$i.wav" "$tmp/$key.$i.t.wav"
     if [[ $pace && $i -lt $((n - 1)) ]]; then
       dur=$(soxi -D "$tmp/$key.$i.t.wav")
       rest=$(awk -v p="$pace" -v d="$dur" 'BEGIN { r = p / 1000 - d; print (r > 0 ? r : 0) }')
@@ -131,7 +173,7 @@ main() {
   need sox soxi lame sha256sum
   [[ -r $table ]] || die "no narration table at $table"
   engine=$(pick_engine)
-  settings="$engine $VOICE stretch=$STRETCH rate=$HTS_RATE espeak=$ESPEAK_SPEED kbps=$KBPS $(cat "$here/narrate.sh" "$here/lib.sh" | sha256sum | cut -c1-12)"
+  settings="$engine $VOICE stretch=$STRETCH rate=$HTS_RATE espeak=$ESPEAK_SPEED kbps=$KBPS $(cat "$here/narrate.sh" "$here/lib.sh" "$LEXICON" | sha256sum | cut -c1-12)"
   mkdir -p "$cache"
   work=$(mktemp -d)  # global: the EXIT trap still needs it
   trap 'rm -rf "$work"' EXIT

@@ -359,10 +359,13 @@ void Stage::renderObject(Renderer& r, const DisplayObject& o, const Affine& pare
       FrameRect src = img.source();
       float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
       if (src.w > 0 && tex->width > 0 && tex->height > 0) {
-        u0 = float(src.x) / tex->width;
-        v0 = float(src.y) / tex->height;
-        u1 = float(src.x + src.w) / tex->width;
-        v1 = float(src.y + src.h) / tex->height;
+        // Half a pixel of the file inside the frame, so filtering never samples
+        // the neighbouring frame of the sheet.
+        float du = 0.5f / (float(tex->width) * tex->fileScale), dv = 0.5f / (float(tex->height) * tex->fileScale);
+        u0 = float(src.x) / tex->width + du;
+        v0 = float(src.y) / tex->height + dv;
+        u1 = float(src.x + src.w) / tex->width - du;
+        v1 = float(src.y + src.h) / tex->height - dv;
       }
       pushQuad(v, world, 0, 0, img.width(), img.height(), u0, v0, u1, v1, withAlpha(img.tint, alpha));
       r.drawTriangles(tex->id, v, img.blendMode);

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <ctime>
 #ifdef __GLIBC__
@@ -14,6 +15,10 @@
 #include <map>
 #include <mutex>
 #include <vector>
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "platform/asset_files.h"
 #include "platform/device/console.h"
@@ -688,17 +693,52 @@ Device& SdlBackend::device() { return *impl_->device; }
 int SdlBackend::screenWidth() const { return impl_->screenW; }
 int SdlBackend::screenHeight() const { return impl_->screenH; }
 
+namespace {
+// Sound drivers (ALSA above all) print their own error lines straight to
+// stderr while SDL probes them; the app says what matters in its own words.
+class QuietStderr {
+ public:
+  QuietStderr() {
+#if defined(__unix__) || defined(__APPLE__)
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+#endif
+  }
+  ~QuietStderr() {
+#if defined(__unix__) || defined(__APPLE__)
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+#endif
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+}  // namespace
+
 std::unique_ptr<Mixer> SdlBackend::createMixer(Console& console) {
   // 512 frames at 22050 Hz are 23 ms of sound: a key's note starts within
   // one frame and one buffer of its touch (56 ms), as the music room needs.
-  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, kMixerBufferFrames) == 0;
+  bool ok;
+  {
+    QuietStderr quiet;
+    ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, kMixerBufferFrames) == 0;
+  }
   if (ok) {
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kChannels);
     impl_->audioOpen = true;
     return std::make_unique<SdlMixer>(impl_->options.assetDir, console);
   }
-  console.line(std::string("no sound device (") + SDL_GetError() + "); running silent");
+  console.line("no sound device found: the app runs without sound");
   // Silent, but with the same channel rules, so the app behaves the same.
   return std::make_unique<RecordingMixer>(impl_->options.assetDir, console, nullptr);
 }

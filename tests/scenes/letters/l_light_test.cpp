@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "layout/letter_l_layout.h"
+#include "platform/dice.h"
 #include "scenes/scene_test_util.h"
 
 namespace cb::test {
@@ -32,6 +33,24 @@ TEST(LetterL, TheSwitchLightsARoomNeverTheSameTwiceInARow) {
     EXPECT_EQ(roomShown(h), "") << i;
   }
   EXPECT_EQ(playsOf(h, "letterL/lightswitch.mp3"), 80);
+}
+
+// Room 5 followed by a draw of 5 wraps to room 1 (the engine's dice are
+// seeded so that exactly this happens).
+TEST(LetterL, ADrawEqualToTheLastRoomFiveWrapsToRoomOne) {
+  std::uint32_t seed = 1;
+  for (;; ++seed) {
+    Dice d(seed);
+    if (d.between(1, 5) == 5 && d.between(1, 5) == 5) break;
+  }
+  Harness h;
+  h.engine().dice().seed(seed);
+  h.gotoScene("scenes.letters.l");
+  flick(h);
+  EXPECT_EQ(roomShown(h), "room 5");
+  flick(h);
+  flick(h);
+  EXPECT_EQ(roomShown(h), "room 1");
 }
 
 TEST(LetterL, TheCatMiaowsEveryFourSecondsOnlyWhileTheLightIsOn) {

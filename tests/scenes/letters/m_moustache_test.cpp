@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "platform/dice.h"
 #include "scenes/scene_test_util.h"
 
 namespace cb::test {
@@ -52,6 +53,26 @@ TEST(LetterM, TheMoustacheStaysOverANewFace) {
   if (frameOf(h, "face") == 13) {
     EXPECT_DOUBLE_EQ(h.find("face")->x, 230.4);
   }
+}
+
+// Face 19 followed by a draw of 19 wraps to face 12. The engine's dice are
+// seeded so that exactly this happens: the scene draws the face, then the
+// moustache, then the face for the touch.
+TEST(LetterM, ADrawEqualToTheLastFaceWrapsToTheFirst) {
+  std::uint32_t seed = 1;
+  for (;; ++seed) {
+    Dice d(seed);
+    int face = d.between(12, 19);
+    d.between(2, 11);
+    if (face == 19 && d.between(12, 19) == 19) break;
+  }
+  Harness h;
+  h.engine().dice().seed(seed);
+  h.gotoScene("scenes.letters.m");
+  ASSERT_EQ(frameOf(h, "face"), 19);
+  Vec2 at = centreOf(h.find("face"));
+  h.tap(at.x, at.y - 20);
+  EXPECT_EQ(frameOf(h, "face"), 12);
 }
 
 }  // namespace

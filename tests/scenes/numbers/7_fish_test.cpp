@@ -99,6 +99,23 @@ TEST(Number7, ATappedFishOvertakesAndTheOneFurtherLeftIsEaten) {
   EXPECT_FALSE(burst->isVisible);  // shown for 300 ms
 }
 
+// Three fish meeting in one step: each meeting eats one, and a meeting that
+// names a fish already eaten is dropped, so two go and one swims on.
+TEST(Number7, ThreeFishMeetingAtOnceLeaveOne) {
+  Harness h;
+  h.gotoScene("scenes.numbers.7");
+  h.frames(5);
+  auto f1 = fishNumber(h, 1), f2 = fishNumber(h, 2), f3 = fishNumber(h, 3);
+  for (auto& f : {f1, f2, f3}) f->setPosition(300, 160);
+  h.frames(1);
+  EXPECT_EQ(playsOf(h, "crunch"), 2);
+  EXPECT_EQ(int(f1.valid()) + int(f2.valid()) + int(f3.valid()), 1);
+  h.frames(30);
+  EXPECT_EQ(playsOf(h, "crunch"), 2);
+  EXPECT_EQ(fish(h).size(), 5u);
+  EXPECT_EQ(h.stage().staleRefUses(), 0);
+}
+
 TEST(Number7, SevenJellyfishCountedComeBackWhenTheSongEnds) {
   Harness h;
   h.gotoScene("scenes.numbers.7");
