@@ -87,6 +87,12 @@ void NumberFrame::buildBackground() {
   if (row_.digit == '2') bg->setScale(state().buttonXScale, state().buttonYScale);
 }
 
+layout::Area NumberFrame::onBackground(const layout::Area& a) const {
+  double sx = background_->xScale, sy = background_->yScale;
+  return {background_->x + (a.cx - background_->x) * sx, background_->y + (a.cy - background_->y) * sy, a.w * sx,
+          a.h * sy};
+}
+
 void NumberFrame::startAmbient() {
   if (!row_.ambient) return;
   int channel = mixer().findFreeChannel();
