@@ -8,6 +8,7 @@
 
 #include "app/app_scene.h"
 #include "glyphs/tracer.h"
+#include "scenes/common/birdsong.h"
 #include "scenes/letters/letter_table.h"
 
 namespace cb::scenes::letters {
@@ -70,8 +71,6 @@ class LetterFrame : public AppScene {
  private:
   void buildBackground();
   void startAmbient();
-  void scheduleBird(double delayMs);
-  void singBird();
   void buildCaption();
   void buildGlyphs();
   void buildButtons();
@@ -89,10 +88,10 @@ class LetterFrame : public AppScene {
   glyphs::PointList upperPoints_, lowerPoints_;
   std::size_t upperIndex_ = 0, lowerIndex_ = 0;  // next point to visit (0-based)
   std::size_t dots_ = 0;
-  TimerId startTimer_, birdTimer_;
+  TimerId startTimer_;
   FrameListenerId walk_;
   SoundId name_ = 0, ambient_ = 0;
-  std::vector<SoundId> birds_;
+  Birdsong birds_;
   bool leaving_ = false;
 };
 
