@@ -1,5 +1,6 @@
 #include "app/script.h"
 
+#include <cstdint>
 #include <istream>
 #include <sstream>
 
@@ -54,6 +55,11 @@ std::vector<ScriptCommand> parseScript(std::istream& in, std::string& error) {
       std::string onOff;
       ok = bool(ls >> onOff) && (onOff == "on" || onOff == "off");
       c.id = onOff == "on";
+    } else if (word == "seed") {
+      c.kind = ScriptCommand::Kind::Seed;
+      unsigned long long n = 0;
+      ok = bool(ls >> n) && n <= UINT32_MAX;
+      c.a = double(n);
     } else if (word == "quit") {
       c.kind = ScriptCommand::Kind::Quit;
     } else {
@@ -117,6 +123,9 @@ void runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
         break;
       case ScriptCommand::Kind::Hits:
         b.setShowHitAreas(c.id != 0);
+        break;
+      case ScriptCommand::Kind::Seed:
+        engine.dice().seed(std::uint32_t(c.a));
         break;
       case ScriptCommand::Kind::Quit:
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The small text script that drives the real app without a person:
 //   wait MS | frames N | tap X Y | touch began|moved|ended|cancelled X Y [ID]
-//   key NAME | alert K | shot FILE.png | scene ID | hits on|off | quit
+//   key NAME | alert K | shot FILE.png | scene ID | hits on|off | seed N | quit
 // ('#' starts a comment)
 #include <iosfwd>
 #include <string>
@@ -13,8 +13,8 @@
 namespace cb {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Tap, Touch, Key, Alert, Shot, Scene, Hits, Quit } kind;
-  double a = 0, b = 0;  // wait ms / frames / x, y
+  enum class Kind { Wait, Frames, Tap, Touch, Key, Alert, Shot, Scene, Hits, Seed, Quit } kind;
+  double a = 0, b = 0;  // wait ms / frames / x, y / seed
   TouchPhase phase = TouchPhase::Began;
   int id = 0;           // touch id, alert button
   std::string text;     // file, key

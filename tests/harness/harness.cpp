@@ -1,5 +1,6 @@
 #include "harness/harness.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -8,6 +9,8 @@
 namespace cb::test {
 
 namespace fs = std::filesystem;
+
+constexpr std::uint32_t kHarnessSeed = 20261223;
 
 fs::path assetDir() { return CB_TEST_ASSET_DIR; }
 
@@ -27,6 +30,8 @@ Harness::Harness(HarnessOptions options) : console_(&sink_) {
   backend_ = std::make_unique<HeadlessBackend>(h, console_);
   console_.setTraceHook([this](const std::string& line) { trace_ += line + "\n"; });
   engine_ = std::make_unique<Engine>(*backend_, console_);
+  // Every run draws the same: a test that wants other draws seeds again.
+  engine_->dice().seed(kHarnessSeed);
   AppOptions a;
   a.firstScene = options.firstScene;
   a.store = options.store;

@@ -244,5 +244,23 @@ TEST(Display, SpritesPlaySequencesAndReportTheirEnd) {
   EXPECT_FALSE(sp->isPlaying());
 }
 
+TEST(TextFit, ShrinkToWidthLowersTheSizeOnlyWhenTooWideAndKeepsThePosition) {
+  EngineFixture f;
+  auto wide = f.stage().newText({}, "a caption far too wide", 100, 50, "Print Bold", 50);
+  ASSERT_GT(wide->width(), 190);
+  wide->shrinkToWidth(190);
+  EXPECT_LE(wide->width(), 190);
+  EXPECT_GT(wide->width(), 170);  // no smaller than it needs to be
+  EXPECT_LT(wide->style().size, 50);
+  EXPECT_DOUBLE_EQ(wide->x, 100);
+  EXPECT_DOUBLE_EQ(wide->y, 50);
+
+  auto narrow = f.stage().newText({}, "ok", 240, 160, "Print Bold", 50);
+  double before = narrow->width();
+  narrow->shrinkToWidth(400);
+  EXPECT_DOUBLE_EQ(narrow->style().size, 50);
+  EXPECT_DOUBLE_EQ(narrow->width(), before);
+}
+
 }  // namespace
 }  // namespace cb::test

@@ -17,6 +17,7 @@ class EngineFixture {
     o.assetDir = assetDir();
     backend_ = std::make_unique<HeadlessBackend>(o, console_);
     engine_ = std::make_unique<Engine>(*backend_, console_);
+    engine_->dice().seed(1);  // the same draws on every run
     token_ = std::make_shared<LifetimeToken>();
   }
   Engine& engine() { return *engine_; }

@@ -141,13 +141,28 @@ TEST(LetterFrame, BirdsSingFromTwoHundredMillisecondsUntilTheSceneIsLeft) {
 
 TEST(LetterFrame, EveryLetterBuildsWithItsCaptionAndNextLetter) {
   Harness h;
-  for (char c = 'a'; c <= 'z'; ++c) {
-    h.gotoScene(std::string("scenes.letters.") + c);
-    const auto& row = letterFrame(h)->row();
-    EXPECT_EQ(h.find("caption").as<Text>()->text(), row.captionEn);
-    char next = c == 'z' ? 'A' : char(c - 'a' + 'B');
-    EXPECT_EQ(h.find("next label").as<Text>()->text(), std::string(1, next));
+  for (const char* suffix : {"EN-", "FR-"}) {
+    h.state().soundSuffix = suffix;
+    for (char c = 'a'; c <= 'z'; ++c) {
+      h.gotoScene(std::string("scenes.letters.") + c);
+      const auto& row = letterFrame(h)->row();
+      auto caption = h.find("caption").as<Text>();
+      EXPECT_EQ(caption->text(), std::string(suffix) == "FR-" ? row.captionFr : row.captionEn);
+      // Wholly on the stage, at its centre; only a caption that would not fit is set smaller.
+      EXPECT_DOUBLE_EQ(caption->x, row.captionX);
+      EXPECT_GE(caption->x - caption->width() / 2, 0) << c << " " << suffix;
+      EXPECT_LE(caption->x + caption->width() / 2, kStageWidth) << c << " " << suffix;
+      EXPECT_LE(caption->style().size, row.captionSize);
+      char next = c == 'z' ? 'A' : char(c - 'a' + 'B');
+      EXPECT_EQ(h.find("next label").as<Text>()->text(), std::string(1, next));
+    }
   }
+  // "for Fireworks" at size 50 would run off the left side around x 129.6.
+  h.state().soundSuffix = "EN-";
+  h.gotoScene("scenes.letters.f");
+  EXPECT_LT(h.find("caption").as<Text>()->style().size, 50);
+  h.gotoScene("scenes.letters.c");
+  EXPECT_DOUBLE_EQ(h.find("caption").as<Text>()->style().size, 50);
   EXPECT_EQ(h.engine().stage().staleRefUses(), 0);
 }
 

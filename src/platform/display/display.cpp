@@ -249,4 +249,16 @@ void Text::setText(const std::string& t) {
   if (stage()) metrics_ = stage()->resources().measureText(text_, style_);
 }
 
+void Text::shrinkToWidth(double maxWidth) {
+  if (!stage() || maxWidth <= 0) return;
+  // Rendered width is nearly proportional to the size; a few passes absorb
+  // what rounding in the font leaves over.
+  for (int pass = 0; pass < 8 && metrics_.width > maxWidth && style_.size > 1; ++pass) {
+    double next = style_.size * maxWidth / metrics_.width;
+    if (pass > 0) next = std::min(next, style_.size - 0.5);
+    style_.size = std::max(1.0, next);
+    metrics_ = stage()->resources().measureText(text_, style_);
+  }
+}
+
 }  // namespace cb

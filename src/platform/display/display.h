@@ -331,6 +331,9 @@ class Text : public DisplayObject {
   Text() { kind_ = Kind::Text; }
   void setText(const std::string& t);
   const std::string& text() const { return text_; }
+  // Lowers the font size until the text is at most `maxWidth` wide; never
+  // grows it. Keeps the position, so a centred text stays centred.
+  void shrinkToWidth(double maxWidth);
   const TextStyle& style() const { return style_; }
   Color color{255, 255, 255, 255};
   void setFillColor(Color c) { color = c; }

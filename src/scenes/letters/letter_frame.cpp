@@ -2,8 +2,8 @@
 // background, sounds, caption, glyphs, marker, start timer, game, buttons.
 #include "scenes/letters/letter_frame.h"
 
+#include <algorithm>
 #include <cctype>
-#include <random>
 
 #include "layout/buttons_layout.h"
 #include "scenes/scenes.h"
@@ -13,13 +13,12 @@ namespace {
 
 constexpr double kStartDelayMs = 1000;
 constexpr double kFirstBirdMs = 200;
-constexpr int kBirdMinMs = 300;
-constexpr int kFirstBird = 2, kLastBird = 6;
 constexpr double kMarkerSize = 6;
 constexpr double kDotRadius = 3;
 constexpr double kNextLabelSize = 18;
 constexpr Color kNextLabelColor{200, 200, 200, 255};
 constexpr const char* kCaptionFont = "Print Bold";
+constexpr double kCaptionMargin = 4;  // kept clear between a caption and the stage's side
 constexpr const char* kNextButton = "images/generic/red.png";
 constexpr const char* kMarker = "images/generic/moveDot.png";
 
@@ -32,12 +31,6 @@ static_assert(rowsInOrder(), "one row per letter, a to z");
 
 Color color(Rgb c) { return {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255}; }
 
-std::mt19937& birdDice() {
-  static std::mt19937 dice{std::random_device{}()};
-  return dice;
-}
-
-int draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(birdDice()); }
 
 }  // namespace
 
@@ -62,9 +55,7 @@ Ref<Group> LetterFrame::create(Scope& scope) {
   std::string letter(1, row_.letter);
   name_ = scope.loadSound("audio/letters/" + state().soundSuffix + letter + ".mp3");
   if (row_.ambient.kind == AmbientKind::Loop) ambient_ = scope.loadSound(row_.ambient.path);
-  if (row_.ambient.kind == AmbientKind::Birds)
-    for (int n = kFirstBird; n <= kLastBird; ++n)
-      birds_.push_back(scope.loadSound("audio/picture/bird" + std::to_string(n) + ".mp3"));
+  if (row_.ambient.kind == AmbientKind::Birds) birds_.load(scope);
 
   setFullVolume(mixer());
   startAmbient();
@@ -119,23 +110,18 @@ void LetterFrame::startAmbient() {
     mixer().setVolume(channel, row_.ambient.volume);
     scope().play(ambient_, channel, kLoopForever);
   } else if (row_.ambient.kind == AmbientKind::Birds) {
-    scheduleBird(kFirstBirdMs);
+    birds_.start(kFirstBirdMs, row_.ambient.birdMaxMs);
   }
-}
-
-void LetterFrame::scheduleBird(double delayMs) {
-  birdTimer_ = scope().timer(delayMs, [this] { singBird(); });
-}
-
-void LetterFrame::singBird() {
-  if (!birds_.empty()) scope().play(birds_[std::size_t(draw(0, int(birds_.size()) - 1))]);
-  scheduleBird(draw(kBirdMinMs, row_.ambient.birdMaxMs));
 }
 
 void LetterFrame::buildCaption() {
   auto text = stage().newText(front_, caption_, row_.captionX, row_.captionY, kCaptionFont, row_.captionSize);
   text->setFillColor(color(row_.captionColor));
+  // A long caption near a side is set smaller, around the same centre, so
+  // that it stays wholly on the stage.
+  text->shrinkToWidth(2 * (std::min(row_.captionX, kStageWidth - row_.captionX) - kCaptionMargin));
   text->name = "caption";
+  captionText_ = text;
   text->onTap([this](const TapEvent&) {
     scope().play(name_);
     return true;
@@ -220,7 +206,7 @@ bool LetterFrame::onGlyphTouch(const TouchEvent& e) {
 
 void LetterFrame::stopRoutine() {
   scope().cancel(startTimer_);
-  scope().cancel(birdTimer_);
+  birds_.stop();
   if (walk_) scope().remove(walk_);
   if (game_) game_->stop();
 }
@@ -238,8 +224,7 @@ void LetterFrame::clean() {
   if (game_) game_->clean();
   scope().disposeSound(name_);
   scope().disposeSound(ambient_);
-  for (auto& s : birds_) scope().disposeSound(s);
-  birds_.clear();
+  birds_.dispose();
   if (root_) root_->removeSelf();
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/app_scene.h"
 #include "glyphs/tracer.h"
+#include "scenes/common/birdsong.h"
 #include "scenes/letters/letter_table.h"
 
 namespace cb::scenes::letters {
@@ -45,6 +46,7 @@ class LetterFrame : public AppScene {
   const LetterRow& row() const { return row_; }
   char letter() const { return row_.letter; }
   const std::string& caption() const { return caption_; }
+  Ref<Text> captionText() const { return captionText_; }
   Ref<Group> root() const { return root_; }
   // The background's pictures or fill; games that use it as their touch
   // surface give it a handler.
@@ -69,8 +71,6 @@ class LetterFrame : public AppScene {
  private:
   void buildBackground();
   void startAmbient();
-  void scheduleBird(double delayMs);
-  void singBird();
   void buildCaption();
   void buildGlyphs();
   void buildButtons();
@@ -81,16 +81,17 @@ class LetterFrame : public AppScene {
 
   const LetterRow& row_;
   std::string caption_;
+  Ref<Text> captionText_;
   std::unique_ptr<LetterGame> game_;
   Ref<Group> root_, back_, gameLayer_, front_;
   Ref<Image> upper_, lower_, marker_;
   glyphs::PointList upperPoints_, lowerPoints_;
   std::size_t upperIndex_ = 0, lowerIndex_ = 0;  // next point to visit (0-based)
   std::size_t dots_ = 0;
-  TimerId startTimer_, birdTimer_;
+  TimerId startTimer_;
   FrameListenerId walk_;
   SoundId name_ = 0, ambient_ = 0;
-  std::vector<SoundId> birds_;
+  Birdsong birds_;
   bool leaving_ = false;
 };
 

@@ -3,7 +3,6 @@
 // intro prompt and the idle prompt.
 #include "scenes/numbers/number_frame.h"
 
-#include <random>
 #include <vector>
 
 #include "layout/buttons_layout.h"
@@ -29,12 +28,14 @@ constexpr bool rowsInOrder() {
 }
 static_assert(rowsInOrder(), "one row per digit, 0 to 9");
 
-Color color(Rgb c) { return {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255}; }
-
-std::mt19937& promptDice() {
-  static std::mt19937 dice{std::random_device{}()};
-  return dice;
+constexpr bool everyRowHasAnIdlePrompt() {
+  for (const auto& row : kNumberRows)
+    if (!row.idleSet[0]) return false;
+  return true;
 }
+static_assert(everyRowHasAnIdlePrompt(), "the idle prompt draws from a set of one or more");
+
+Color color(Rgb c) { return {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255}; }
 
 }  // namespace
 
@@ -85,6 +86,12 @@ void NumberFrame::buildBackground() {
   bg->name = "background";
   background_ = bg;
   if (row_.digit == '2') bg->setScale(state().buttonXScale, state().buttonYScale);
+}
+
+layout::Area NumberFrame::onBackground(const layout::Area& a) const {
+  double sx = background_->xScale, sy = background_->yScale;
+  return {background_->x + (a.cx - background_->x) * sx, background_->y + (a.cy - background_->y) * sy, a.w * sx,
+          a.h * sy};
 }
 
 void NumberFrame::startAmbient() {
@@ -163,8 +170,7 @@ std::string NumberFrame::randomIdlePrompt() {
   std::vector<const char*> set;
   for (const char* p : row_.idleSet)
     if (p) set.push_back(p);
-  std::uniform_int_distribution<std::size_t> pick(0, set.size() - 1);
-  return set[pick(promptDice())];
+  return set[std::size_t(engine().dice().between(0, int(set.size()) - 1))];
 }
 
 SoundId NumberFrame::narration(const std::string& name) {

@@ -58,6 +58,9 @@ class NumberFrame : public AppScene {
   Ref<Image> glyph() const { return glyph_; }
   // The full-stage picture under the scene group.
   Ref<Image> background() const { return background_; }
+  // Where an area drawn on the background picture lies on the stage: the
+  // same area, unless the picture is shrunk about the stage's centre (2).
+  layout::Area onBackground(const layout::Area& area) const;
   Ref<Image> backButton() const { return back_; }
   // Every interaction of a game calls this: the next idle prompt comes one
   // full idle period from now.

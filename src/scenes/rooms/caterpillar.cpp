@@ -1,7 +1,6 @@
 // The caterpillar crawls round the lawn without stopping; a tap turns it
 // towards the tap, fruit appears at random places, and each fruit it
 // touches is eaten with a crunch and makes it faster.
-#include <random>
 
 #include "app/app_scene.h"
 #include "layout/caterpillar_layout.h"
@@ -36,13 +35,6 @@ constexpr double kRight = 0, kDown = 90, kUp = -90, kLeft = 180;
 
 constexpr const char* kCrunch = "audio/caterpillar/crunch.mp3";
 
-std::mt19937& dice() {
-  static std::mt19937 d{std::random_device{}()};
-  return d;
-}
-
-int draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(dice()); }
-
 class Caterpillar : public AppScene {
  public:
   explicit Caterpillar(AppContext& ctx) : AppScene(ctx) {}
@@ -51,6 +43,7 @@ class Caterpillar : public AppScene {
   void clean() override;
 
  private:
+  int draw(int lo, int hi) { return engine().dice().between(lo, hi); }
   void buildCaterpillar();
   void step();
   void turnAtEdges();

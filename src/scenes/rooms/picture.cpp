@@ -8,6 +8,7 @@
 #include "app/app_scene.h"
 #include "layout/picture_layout.h"
 #include "platform/engine.h"
+#include "scenes/common/birdsong.h"
 #include "scenes/scenes.h"
 
 namespace cb::scenes {
@@ -15,10 +16,9 @@ namespace {
 
 namespace L = layout;
 
-constexpr int kFirstBird = 2, kLastBird = 6;
 constexpr const char* kPop = "audio/picture/balloon_pop2.mp3";
 constexpr double kFirstBirdMs = 200;
-constexpr int kBirdMinMs = 300, kBirdMaxMs = 3000;
+constexpr int kBirdMaxMs = 3000;
 constexpr int kWaveSize = 30;
 constexpr double kStringWidth = 1;
 constexpr double kStringAlpha = 0.6;
@@ -40,7 +40,6 @@ class Picture : public AppScene {
     TimerId rise;
     TweenId up, stringUp;
   };
-  void singBird();
   void startWave();
   void addBalloon();
   void rise(int id);
@@ -52,9 +51,8 @@ class Picture : public AppScene {
 
   Ref<Group> root_, buttons_, balloons_;
   SheetPtr sheet_;
-  std::vector<SoundId> birds_;
+  Birdsong birds_;
   SoundId pop_ = 0;
-  TimerId birdTimer_;
   // The balloons still there, by a number that is never reused, so a
   // late callback of a balloon that has gone finds nothing.
   std::map<int, Balloon> wave_;
@@ -66,8 +64,7 @@ Ref<Group> Picture::create(Scope& scope) {
   scope_ = &scope;
   mixer().stopAll();
   setFullVolume(mixer());
-  for (int n = kFirstBird; n <= kLastBird; ++n)
-    birds_.push_back(scope.loadSound("audio/picture/bird" + std::to_string(n) + ".mp3"));
+  birds_.load(scope);
   pop_ = scope.loadSound(kPop);
 
   root_ = stage().newGroup();
@@ -79,19 +76,13 @@ Ref<Group> Picture::create(Scope& scope) {
   const auto& s = L::kBalloonSheet;
   sheet_ = stage().newImageSheet(s.path, s.frameWidth, s.frameHeight, s.frames());
 
-  birdTimer_ = scope.timer(kFirstBirdMs, [this] { singBird(); });
+  birds_.start(kFirstBirdMs, kBirdMaxMs);
   startWave();
   newBackButton(buttons_, [this] {
     stopActiveChannels(mixer());
     gotoScene("classroom");
   });
   return root_;
-}
-
-void Picture::singBird() {
-  int delay = draw(kBirdMinMs, kBirdMaxMs);
-  scope().play(birds_[std::size_t(draw(0, int(birds_.size()) - 1))]);
-  birdTimer_ = scope().timer(delay, [this] { singBird(); });
 }
 
 void Picture::startWave() {
@@ -161,15 +152,14 @@ void Picture::countGone() {
 }
 
 void Picture::clean() {
-  scope().cancel(birdTimer_);
+  birds_.stop();
   for (auto& [id, b] : wave_) {
     scope().cancel(b.rise);
     scope().cancel(b.up);
     scope().cancel(b.stringUp);
   }
   wave_.clear();
-  for (auto& s : birds_) scope().disposeSound(s);
-  birds_.clear();
+  birds_.dispose();
   scope().disposeSound(pop_);
   if (buttons_) buttons_->removeSelf();
   if (balloons_) balloons_->removeSelf();

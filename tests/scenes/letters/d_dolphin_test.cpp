@@ -146,6 +146,27 @@ TEST(LetterD, BubblesRiseTurningAndGoAbove80) {
   EXPECT_FALSE(bubble.valid());
 }
 
+// The engine's dice pick each fish's picture and height and the gap to the
+// next: the same seed sends the same fish.
+TEST(LetterD, TheSameSeedSendsTheSameFish) {
+  auto arrivals = [](std::uint32_t seed) {
+    Harness h;
+    h.engine().dice().seed(seed);
+    h.gotoScene("scenes.letters.d");
+    std::vector<double> ys;
+    for (int i = 0; i < 400; ++i) {
+      h.frames(1);
+      for (auto& f : fishOf(h))
+        if (f->x == -23) ys.push_back(f->y);
+    }
+    return ys;
+  };
+  auto first = arrivals(3);
+  EXPECT_GE(first.size(), 5u);
+  EXPECT_EQ(first, arrivals(3));
+  EXPECT_NE(first, arrivals(4));
+}
+
 TEST(LetterD, LeavingMidGameStopsEverything) {
   Harness h;
   h.gotoScene("scenes.letters.d");

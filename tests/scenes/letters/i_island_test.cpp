@@ -66,10 +66,19 @@ TEST(LetterI, EachRouteSailsTwoPointsAFrameToItsEndOnlyRouteFourFindsTheTreasure
     s.tapStart(c.route);
     // The first step is taken in the frame of the tap: the route's first point.
     int frames = 1 + s.framesUntilStill();
-    EXPECT_EQ(frames, (c.points + 1) / 2) << "route " << c.route;
-    // The last step lands on the last odd point (route 4: 653 of 654).
-    EXPECT_NEAR(s.boatAt().x, c.end.x, 2.5) << "route " << c.route;
-    EXPECT_NEAR(s.boatAt().y, c.end.y, 2.5) << "route " << c.route;
+    if (c.route == 1) {
+      // Its last stretch runs up to the caption: the boat stops before it,
+      // its mast below the words, a few dozen points short of the end.
+      auto caption = s.h.find("caption").as<Text>();
+      EXPECT_GE(s.boatAt().y - 40, caption->y + caption->style().size / 2);
+      EXPECT_LT(frames, (c.points + 1) / 2);
+      EXPECT_GT(frames, (c.points + 1) / 2 - 50);
+    } else {
+      EXPECT_EQ(frames, (c.points + 1) / 2) << "route " << c.route;
+      // The last step lands on the last odd point (route 4: 653 of 654).
+      EXPECT_NEAR(s.boatAt().x, c.end.x, 2.5) << "route " << c.route;
+      EXPECT_NEAR(s.boatAt().y, c.end.y, 2.5) << "route " << c.route;
+    }
     s.h.frames(2);
     bool treasure = c.route == 4;
     EXPECT_EQ(s.h.find("chest").valid(), treasure) << "route " << c.route;

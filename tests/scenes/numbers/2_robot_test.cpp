@@ -60,6 +60,25 @@ TEST(RobotGame, HoldingAPartNamesItClicksOnChannelOneAndLightsIt) {
   EXPECT_GT(L::kLeftHandLit.cx, 240);
 }
 
+TEST(RobotGame, ThePrintHotspotsShrinkWithTheBackgroundOnAnotherScreenShape) {
+  Harness h;
+  h.state().buttonXScale = 0.8;
+  h.state().buttonYScale = 0.9;
+  h.gotoScene("scenes.numbers.2");
+  // The prints are part of the background, shrunk about the stage's centre.
+  for (const auto& c : kPartCases) {
+    if (c.onRobot) continue;
+    Vec2 print{240 + (c.at.x - 240) * 0.8, 160 + (c.at.y - 160) * 0.9};
+    h.touch(TouchPhase::Began, print.x, print.y);
+    EXPECT_EQ(playsOf(h, c.narration), 1) << c.id;
+    h.touch(TouchPhase::Ended, print.x, print.y);
+  }
+  // Where the right foot's print would be on an unscaled picture is now floor.
+  h.touch(TouchPhase::Began, L::kFootPrintRight.cx + 15, L::kFootPrintRight.cy);
+  h.touch(TouchPhase::Ended, L::kFootPrintRight.cx + 15, L::kFootPrintRight.cy);
+  EXPECT_EQ(playsOf(h, "EN-2-rightfoot"), 1);
+}
+
 TEST(RobotGame, ACancelledHoldStopsTheClickToo) {
   Harness h;
   h.gotoScene("scenes.numbers.2");

@@ -41,7 +41,11 @@ TEST(FingersGame, TheDrawNeverShowsNoFingersOnBothHands) {
 
 TEST(FingersGame, EachTapCountsAFingerUpAndFiveGoesBackToNoneSayingTheNumber) {
   Harness h;
+  h.engine().dice().seed(5);
   h.gotoScene("scenes.numbers.5");
+  // Past the introduction and its prompt, which would otherwise be the last
+  // sound heard whenever a tap fell on their frame.
+  h.advance(4500);
   while (left(h) != 1) tapLeft(h);
   for (int i = 0; i < 6; ++i) {
     int expected = (right(h) + 1) % 6;

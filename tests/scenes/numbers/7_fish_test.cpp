@@ -1,6 +1,8 @@
 // Number 7: the fish and the jellyfish, driven headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "scenes/scene_test_util.h"
 
 namespace cb::test {
@@ -97,6 +99,48 @@ TEST(Number7, ATappedFishOvertakesAndTheOneFurtherLeftIsEaten) {
   EXPECT_TRUE(burst->isVisible);
   h.advance(400);
   EXPECT_FALSE(burst->isVisible);  // shown for 300 ms
+}
+
+// Three fish meeting in one step: each meeting eats one, and a meeting that
+// names a fish already eaten is dropped, so two go and one swims on.
+TEST(Number7, ThreeFishMeetingAtOnceLeaveOne) {
+  Harness h;
+  h.gotoScene("scenes.numbers.7");
+  h.frames(5);
+  auto f1 = fishNumber(h, 1), f2 = fishNumber(h, 2), f3 = fishNumber(h, 3);
+  for (auto& f : {f1, f2, f3}) f->setPosition(300, 160);
+  h.frames(1);
+  EXPECT_EQ(playsOf(h, "crunch"), 2);
+  EXPECT_EQ(int(f1.valid()) + int(f2.valid()) + int(f3.valid()), 1);
+  h.frames(30);
+  EXPECT_EQ(playsOf(h, "crunch"), 2);
+  EXPECT_EQ(fish(h).size(), 5u);
+  EXPECT_EQ(h.stage().staleRefUses(), 0);
+}
+
+// Fish 1 turned back meets fish 2 head-on: the engine's dice pick which is
+// eaten, so a seed replays the choice and other seeds make the other one.
+TEST(Number7, WhoIsEatenHeadOnFollowsTheSeed) {
+  auto survivor = [](std::uint32_t seed) {
+    Harness h;
+    h.engine().dice().seed(seed);
+    h.gotoScene("scenes.numbers.7");
+    h.frames(240);  // fish 1 has turned at the left edge
+    auto f1 = fishNumber(h, 1), f2 = fishNumber(h, 2);
+    EXPECT_DOUBLE_EQ(f1->xScale, -1);
+    f2->setPosition(f1->x + 10, f1->y);
+    h.frames(1);
+    EXPECT_EQ(playsOf(h, "crunch"), 1);
+    return f1.valid() ? 1 : 2;
+  };
+  std::vector<int> seen;
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    int s = survivor(seed);
+    EXPECT_EQ(s, survivor(seed)) << seed;
+    seen.push_back(s);
+  }
+  EXPECT_NE(std::count(seen.begin(), seen.end(), 1), 0);
+  EXPECT_NE(std::count(seen.begin(), seen.end(), 2), 0);
 }
 
 TEST(Number7, SevenJellyfishCountedComeBackWhenTheSongEnds) {

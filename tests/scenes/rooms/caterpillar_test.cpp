@@ -149,6 +149,23 @@ TEST(Caterpillar, NeverLeavesTheBandForMoreThanAFrameAtAnySpeed) {
   EXPECT_LE(longest, 1);
 }
 
+// The engine's dice place the fruit: the same seed, the same lawn.
+TEST(Caterpillar, TheSameSeedPutsTheFruitInTheSamePlaces) {
+  auto places = [](std::uint32_t seed) {
+    Harness h;
+    h.engine().dice().seed(seed);
+    h.gotoScene("scenes.caterpillar");
+    framesAway(h, 60 * 4);
+    std::vector<std::pair<double, double>> out;
+    for (auto& f : fruit(h)) out.push_back({f->x, f->y});
+    return out;
+  };
+  auto first = places(5);
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_EQ(first, places(5));
+  EXPECT_NE(first, places(6));
+}
+
 TEST(Caterpillar, LeavingWhileAFruitIsEatenHearsNoCrunch) {
   Harness h;
   h.gotoScene("scenes.caterpillar");

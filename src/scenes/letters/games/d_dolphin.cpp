@@ -1,6 +1,5 @@
 // Letter d: a dolphin in the sea follows the finger up and down and
 // catches the fish that swim in from the left; bubbles rise between them.
-#include <random>
 #include <vector>
 
 #include "layout/bubbles_layout.h"
@@ -44,13 +43,6 @@ constexpr double kBubbleGoneY = 80;
 constexpr const char* kClicks = "audio/letters/letterD/dolphinclicks.mp3";
 constexpr double kClicksVolume = 0.3;
 
-std::mt19937& dice() {
-  static std::mt19937 d{std::random_device{}()};
-  return d;
-}
-
-int draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(dice()); }
-
 std::vector<Vec2> corners(const layout::Area& a) {
   return {{a.left(), a.top()}, {a.right(), a.top()}, {a.right(), a.bottom()}, {a.left(), a.bottom()}};
 }
@@ -67,6 +59,7 @@ class DolphinGame : public LetterGame {
   void clean() override;
 
  private:
+  int draw(int lo, int hi) { return frame_->engine().dice().between(lo, hi); }
   void buildWaves();
   void rockWaves(double by);
   void buildDolphin();

@@ -62,6 +62,7 @@ class IslandGame : public LetterGame {
 
  private:
   void buildRoutes();
+  std::size_t clearOfCaption(const glyphs::PointList& route) const;
   void buildStarts();
   void rock(double toDegrees);
   bool onStartTouch(int route, const TouchEvent& e);
@@ -71,6 +72,7 @@ class IslandGame : public LetterGame {
 
   LetterFrame* frame_ = nullptr;
   std::array<glyphs::PointList, 4> routes_;
+  std::array<std::size_t, 4> sailable_{};  // points the boat may visit, from the first
   Ref<Image> boat_, chest_;
   int route_ = 0;
   std::size_t index_ = 0;  // next point to visit (0-based)
@@ -100,7 +102,25 @@ void IslandGame::buildRoutes() {
       auto dot = frame_->stage().newCircle(frame_->foreground(), p.x, p.y, kRouteDotRadius);
       dot->setFillColor(kRouteDotColor);
     }
+    sailable_[r] = clearOfCaption(routes_[r]);
   }
+}
+
+// Route 1 ends just below the caption: the boat, standing on its last
+// points, would cover the words. It stops before that last stretch, where its
+// mast is still clear of them; routes that only pass by sail to their end.
+std::size_t IslandGame::clearOfCaption(const glyphs::PointList& route) const {
+  auto caption = frame_->captionText();
+  if (!caption) return route.size();
+  // The letters' ink reaches about half the font size below the centre.
+  auto words = caption->stageBounds();
+  double inkBottom = caption->y + caption->style().size / 2;
+  auto covers = [&](const glyphs::Point& p) {
+    return p.x > words.xMin && p.x < words.xMax && p.y - L::kBoat.h < inkBottom;
+  };
+  std::size_t end = route.size();
+  while (end > 0 && covers(route[end - 1])) --end;
+  return end;
 }
 
 void IslandGame::buildStarts() {
@@ -132,7 +152,7 @@ void IslandGame::setSail(int route) {
 
 void IslandGame::sailStep() {
   const auto& points = routes_[std::size_t(route_ - 1)];
-  if (index_ < points.size()) {
+  if (index_ < sailable_[std::size_t(route_ - 1)]) {
     boat_->setPosition(points[index_].x, points[index_].y);
     index_ += kPointsPerFrame;
     return;

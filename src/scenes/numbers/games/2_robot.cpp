@@ -71,7 +71,8 @@ class RobotGame : public NumberGame {
     frame_ = &frame;
     // Kept for the click for the rest of the run.
     frame.mixer().reserveChannels(kClickChannel);
-    for (const auto& s : kSideHotspots) addPart(frame.sceneGroup(), s.area, s.id);
+    // The prints are drawn on the background, which the frame may shrink.
+    for (const auto& s : kSideHotspots) addPart(frame.sceneGroup(), frame.onBackground(s.area), s.id);
     buildRobot();
     frame.background()->onTouch([this](const TouchEvent& e) { return onTurnTouch(e); });
   }

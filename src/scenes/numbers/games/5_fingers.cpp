@@ -24,6 +24,15 @@ constexpr double kSumTextX = 336, kSumTextY = 25.6;
 constexpr double kNewQuestionMs = 4200;
 
 class FingersGame : public NumberGame {
+  // A hand and the frame of its sheet it shows.
+  struct Hand {
+    L::Area at;
+    const char* name;
+    int frame = kNoFingers;
+    SheetPtr sheet;
+    Ref<Image> image;
+  };
+
  public:
   void loadSounds(NumberFrame& frame) override {
     frame.narration(kHowMany);
@@ -33,8 +42,8 @@ class FingersGame : public NumberGame {
 
   void build(NumberFrame& frame) override {
     frame_ = &frame;
-    leftSheet_ = sheet(L::kLeftHandSheet);
-    rightSheet_ = sheet(L::kRightHandSheet);
+    left_.sheet = sheet(L::kLeftHandSheet);
+    right_.sheet = sheet(L::kRightHandSheet);
     drawPair();
     showHands();
     auto sum = frame.newHitArea(frame.sceneGroup(), L::kSumArea, "sum area");
@@ -57,39 +66,26 @@ class FingersGame : public NumberGame {
   // Never no fingers on both hands.
   void drawPair() {
     auto& dice = frame_->engine().dice();
-    left_ = dice.between(kNoFingers, kFiveFingers);
-    right_ = dice.between(kNoFingers, kFiveFingers);
-    if (left_ == kNoFingers && right_ == kNoFingers) right_ = kNoFingers + 1;
+    left_.frame = dice.between(kNoFingers, kFiveFingers);
+    right_.frame = dice.between(kNoFingers, kFiveFingers);
+    if (left_.frame == kNoFingers && right_.frame == kNoFingers) right_.frame = kNoFingers + 1;
   }
 
   void showHands() {
-    showLeft();
-    showRight();
+    showHand(left_);
+    showHand(right_);
   }
 
-  void showLeft() {
-    if (leftHand_) leftHand_->removeSelf();
-    leftHand_ = showHand(leftSheet_, left_, L::kLeftHand, "left hand");
-    leftHand_->onTap([this](const TapEvent&) {
-      onLeftTapped();
+  // Replaces a hand's image by the frame it shows now; a tap counts it up.
+  void showHand(Hand& hand) {
+    if (hand.image) hand.image->removeSelf();
+    hand.image = frame_->stage().newImageFromSheet(frame_->sceneGroup(), hand.sheet, hand.frame, hand.at.w, hand.at.h);
+    hand.image->setPosition(hand.at.cx, hand.at.cy);
+    hand.image->name = hand.name;
+    hand.image->onTap([this, &hand](const TapEvent&) {
+      onHandTapped(hand);
       return true;
     });
-  }
-
-  void showRight() {
-    if (rightHand_) rightHand_->removeSelf();
-    rightHand_ = showHand(rightSheet_, right_, L::kRightHand, "right hand");
-    rightHand_->onTap([this](const TapEvent&) {
-      onRightTapped();
-      return true;
-    });
-  }
-
-  Ref<Image> showHand(const SheetPtr& sheet, int frame, const L::Area& at, const char* name) {
-    auto hand = frame_->stage().newImageFromSheet(frame_->sceneGroup(), sheet, frame, at.w, at.h);
-    hand->setPosition(at.cx, at.cy);
-    hand->name = name;
-    return hand;
   }
 
   void addFingerTarget(int i) {
@@ -106,29 +102,21 @@ class FingersGame : public NumberGame {
 
   static int next(int frame) { return frame % kFiveFingers + 1; }
 
-  // Like the right hand, the left one skips "no fingers" when the other
-  // hand shows none too: a sum of 0 has no finger to answer it.
-  void onLeftTapped() {
+  // A tap counts a hand up by one finger, five going back to none; either
+  // hand skips "no fingers" while the other one shows none: a sum of 0 has
+  // no finger to answer it.
+  void onHandTapped(Hand& hand) {
     removeSum();
-    left_ = next(left_);
-    if (left_ == kNoFingers && right_ == kNoFingers) left_ = kNoFingers + 1;
-    showLeft();
-    frame_->playNumber(left_ - 1);
-    frame_->restartIdlePrompt();
-  }
-
-  void onRightTapped() {
-    removeSum();
-    right_ = next(right_);
-    if (left_ == kNoFingers && right_ == kNoFingers) right_ = kNoFingers + 1;
-    showRight();
-    frame_->playNumber(right_ - 1);
+    hand.frame = next(hand.frame);
+    if (left_.frame == kNoFingers && right_.frame == kNoFingers) hand.frame = kNoFingers + 1;
+    showHand(hand);
+    frame_->playNumber(hand.frame - 1);
     frame_->restartIdlePrompt();
   }
 
   void showSum() {
     removeSum();
-    int a = left_ - 1, b = right_ - 1;
+    int a = left_.frame - 1, b = right_.frame - 1;
     std::string text = std::to_string(a) + " + " + std::to_string(b) + " = " + std::to_string(a + b);
     sum_ = frame_->stage().newText(frame_->sceneGroup(), text, kSumTextX, kSumTextY, "", kSumTextSize);
     sum_->setFillColor(kSumTextColor);
@@ -143,7 +131,7 @@ class FingersGame : public NumberGame {
   // A right answer names the pair; 4200 ms later comes a new question. A
   // further right answer meanwhile is named again but adds no question.
   void onFingerTouched(int i) {
-    int a = left_ - 1, b = right_ - 1;
+    int a = left_.frame - 1, b = right_.frame - 1;
     if (i == a + b) {
       frame_->playNarration("5-" + std::to_string(a) + std::to_string(b));
       if (!newQuestion_) newQuestion_ = frame_->scope().timer(kNewQuestionMs, [this] { askAgain(); });
@@ -162,11 +150,9 @@ class FingersGame : public NumberGame {
   }
 
   NumberFrame* frame_ = nullptr;
-  SheetPtr leftSheet_, rightSheet_;
-  Ref<Image> leftHand_, rightHand_;
   Ref<Text> sum_;
   TimerId newQuestion_;
-  int left_ = kNoFingers, right_ = kNoFingers + 1;
+  Hand left_{L::kLeftHand, "left hand"}, right_{L::kRightHand, "right hand", kNoFingers + 1};
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Number 7: a school of seven fish of growing size swims in from the right;
 // fish that meet eat one another, a tapped fish swims faster, and when one
 // swims back out a new school comes. Seven jellyfish are counted by touch.
-#include <random>
 #include <vector>
 
 #include "layout/bubbles_layout.h"
@@ -48,13 +47,6 @@ struct Starfish {
 constexpr Starfish kStarfish[7] = {{14, 16, 90, 310},  {12, 14, 150, 316}, {16, 17, 200, 312}, {14, 16, 260, 316},
                                    {16, 17, 310, 308}, {16, 17, 330, 316}, {16, 17, 360, 312}};
 
-std::mt19937& dice() {
-  static std::mt19937 d{std::random_device{}()};
-  return d;
-}
-
-int draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(dice()); }
-
 struct Fish {
   Ref<Image> image;
   double speed;  // positive: swimming left
@@ -73,6 +65,7 @@ class FishGame : public NumberGame {
   void clean() override;
 
  private:
+  int draw(int lo, int hi) { return frame_->engine().dice().between(lo, hi); }
   void addSchool();
   void addJellyfish();
   void addStarfish();
