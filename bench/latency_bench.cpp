@@ -5,6 +5,7 @@
 // sound itself follows within one mixer buffer.
 //   latency_bench [--presses N]
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -55,6 +56,22 @@ Uint32 press(Uint32, void*) {
   return 0;
 }
 
+// Where the first sound lies in a note as the mixer decodes it, in ms (an MP3
+// decoder that kept the encoder's delay would add some 50 ms here); -1 when
+// the mixer is not SDL_mixer's.
+double noteOnsetMs(const std::string& file) {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&freq, &format, &channels) || format != AUDIO_S16SYS) return -1;
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (!chunk) return -1;
+  const auto* s = reinterpret_cast<const Sint16*>(chunk->abuf);
+  std::size_t n = chunk->alen / sizeof(Sint16), i = 0;
+  while (i < n && std::abs(int(s[i])) < 328) ++i;  // 1 % of full scale
+  Mix_FreeChunk(chunk);
+  return 1000.0 * double(i / std::size_t(channels)) / freq;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +93,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<double> latencies;
+  double onsetMs = -1;
   {
     cb::Engine engine(*backend, console);
     Uint64 playedAt = 0;
@@ -96,6 +114,7 @@ int main(int argc, char** argv) {
       pushButton(SDL_MOUSEBUTTONUP, keyX(), keyY());
       for (int i = 0; i < 3; ++i) cb::stepFrame(engine);
     }
+    onsetMs = noteOnsetMs(std::string(CB_DEFAULT_ASSET_DIR) + "/audio/musicroom/piano/G5.mp3");
   }
   std::error_code ec;
   fs::remove_all(docs, ec);
@@ -109,5 +128,7 @@ int main(int argc, char** argv) {
               at(0.5), at(0.95), latencies.back());
   std::printf("mixer buffer 512 frames = %.1f ms; worst touch to sound %.1f ms (60 ms allowed)\n", kBufferMs,
               latencies.back() + kBufferMs);
+  if (onsetMs >= 0) std::printf("the note's first sound, decoded: %.1f ms into it\n", onsetMs);
+  else std::printf("no sound device: SDL_mixer not open (SDL_AUDIODRIVER=dummy runs it without one)\n");
   return 0;
 }

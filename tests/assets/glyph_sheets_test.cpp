@@ -2,7 +2,6 @@
 // no ink on a frame's outermost rows and columns (where a cut stroke end or a
 // neighbour's sliver would show), and every guide dot of the walk on ink.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -10,32 +9,11 @@
 #include <vector>
 
 #include "glyphs/glyph_layout.h"
+#include "assets/png_pixels.h"
 #include "harness/harness.h"
 
 namespace cb::test {
 namespace {
-
-struct Rgba {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;
-  int alpha(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-    return pixels[(std::size_t(y) * width + x) * 4 + 3];
-  }
-};
-
-bool readPng(const std::string& file, Rgba& out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-  image.format = PNG_FORMAT_RGBA;
-  out.width = int(image.width);
-  out.height = int(image.height);
-  out.pixels.resize(PNG_IMAGE_SIZE(image));
-  bool ok = png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr) != 0;
-  png_image_free(&image);
-  return ok;
-}
 
 std::string variant(const std::string& path, int factor) {
   if (factor == 1) return path;

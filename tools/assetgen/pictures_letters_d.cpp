@@ -27,8 +27,10 @@ std::vector<Pt> band(double depth, double bottom) {
   return pts;
 }
 
+// Lighter near the top, deep navy at the bottom, where the light-blue
+// caption stands (at least 3:1 against its large letters).
 void sea(Pen& pen) {
-  const Rgb bands[] = {rgb(0x4dabf7), rgb(0x339af0), rgb(0x228be6), rgb(0x1c7ed6), rgb(0x1971c2)};
+  const Rgb bands[] = {rgb(0x4dabf7), rgb(0x339af0), rgb(0x1f7fd0), rgb(0x14589f), rgb(0x0c3f7a)};
   pen.outline = 0;
   for (int i = 0; i < 5; ++i) pen.polygon(band(i * 52, kDolphinSeaHeight), bands[i]);
   std::vector<Pt> top;
@@ -40,7 +42,7 @@ void sea(Pen& pen) {
   // A few glints on the water.
   pen.stroke({{20, 90}, {34, 88}}, 1.5, rgb(0x74c0fc));
   pen.stroke({{62, 150}, {80, 148}}, 1.5, rgb(0x4dabf7));
-  pen.stroke({{14, 210}, {30, 208}}, 1.5, rgb(0x339af0));
+  pen.stroke({{14, 132}, {30, 130}}, 1.5, rgb(0x339af0));
 }
 
 // Frame 1..7: the tail from up to down (the sprite bounces back). Nothing

@@ -109,7 +109,13 @@ class MusicRoom : public AppScene {
   }
 
   void buildButtons() {
-    newBackButton(root_, [this] { leave(); });
+    const auto& b = layout::kMusicBack;
+    auto back = newButton(root_, b.path, Anchor::bottomLeft(), b.x, b.y, layout::kButtonSize);
+    back->name = "back";
+    back->onTap([this](const TapEvent&) {
+      leave();
+      return true;
+    });
     auto clear = newButton(root_, layout::kMusicClear.path, Anchor::bottomRight(), layout::kMusicClear.x,
                            layout::kMusicClear.y, layout::kButtonSize);
     clear->name = "clear";
@@ -147,15 +153,23 @@ class MusicRoom : public AppScene {
 
   // ---- Handlers.
 
+  // The key the finger still lies on is not struck again: a touch that begins
+  // beside a key's centre would otherwise sound it twice at its first move.
   bool onKeyTouch(int key, const TouchEvent& t) {
     if (t.phase == TouchPhase::Began) {
       soundKey(key);
       lastX_ = t.x;
+      lastKey_ = key;
     } else if (t.phase == TouchPhase::Moved && std::abs(t.x - lastX_) >= kSlideStep) {
-      if (int reached = keyReached(t.x, t.y)) {
+      int reached = keyReached(t.x, t.y);
+      if (reached && reached != lastKey_) {
         soundKey(reached);
         lastX_ = keyOf(reached).area.cx;
+        lastKey_ = reached;
       }
+    } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
+      lastX_ = -1000;
+      lastKey_ = 0;
     }
     return true;
   }
@@ -343,6 +357,7 @@ class MusicRoom : public AppScene {
   std::array<bool, 5> loaded_{};
   int chosen_ = 0;
   double lastX_ = -1000;  // a slide that begins off the keys checks at its first move
+  int lastKey_ = 0;       // the key the sliding finger last sounded
   Ref<Rect> frame_, playhead_;
   Ref<Image> dot_;
   TweenId dotTween_, tween_;

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "assets/png_pixels.h"
+#include "layout/letter_d_layout.h"
+#include "scenes/letters/letter_table.h"
 #include "scenes/scene_test_util.h"
 
 namespace cb::test {
@@ -165,6 +169,37 @@ TEST(LetterD, TheSameSeedSendsTheSameFish) {
   EXPECT_GE(first.size(), 5u);
   EXPECT_EQ(first, arrivals(3));
   EXPECT_NE(first, arrivals(4));
+}
+
+double luminance(int r, int g, int b) {
+  auto lin = [](int c) {
+    double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+// The caption stands on the deep sea at the bottom: every pixel of the sea
+// strip behind its letters is dark enough for the light-blue text to read
+// (3:1, for large letters).
+TEST(LetterD, TheCaptionReadsOnTheSeaBehindIt) {
+  const auto& row = scenes::letters::letterRow('d');
+  double text = luminance(row.captionColor.r, row.captionColor.g, row.captionColor.b);
+  Rgba sea;
+  ASSERT_TRUE(readPng((assetDir() / layout::kDolphinSea).string(), sea));
+  ASSERT_EQ(sea.height, layout::kDolphinSeaHeight);
+  // The strips' top is at stage y 190 - 130 = 60; the letters' body spans
+  // about 0.45 of the size either side of the caption's centre.
+  double stripTop = 190 - layout::kDolphinSeaHeight / 2.0;
+  int from = int(row.captionY - 0.45 * row.captionSize - stripTop);
+  int to = std::min(sea.height - 1, int(row.captionY + 0.45 * row.captionSize - stripTop));
+  double worst = 100;
+  for (int y = from; y <= to; ++y)
+    for (int x = 0; x < sea.width; ++x) {
+      double back = luminance(sea.at(x, y, 0), sea.at(x, y, 1), sea.at(x, y, 2));
+      worst = std::min(worst, (text + 0.05) / (back + 0.05));
+    }
+  EXPECT_GE(worst, 3.0);
 }
 
 TEST(LetterD, LeavingMidGameStopsEverything) {

@@ -204,5 +204,69 @@ TEST_F(MusicRoomTest, ClearEmptiesTheSheetAndKeepsTheTitleAndBackLeaves) {
   EXPECT_TRUE(h.waitForScene("classroom"));
 }
 
+// A slide that begins beside a key's centre does not strike that key again at
+// its first move; along the band where white and black keys are both in reach
+// it plays the chromatic scale, one key a move.
+TEST_F(MusicRoomTest, ASlideBegunBesideAKeysCentreSoundsEveryKeyOnce) {
+  h.touch(TouchPhase::Began, 128, 250);
+  for (double x = 129; x <= 353; x += 1) h.touch(TouchPhase::Moved, x, 250);
+  h.touch(TouchPhase::Ended, 353, 250);
+  std::vector<std::string> want;
+  for (int k = 1; k <= 8; ++k) want.push_back(sound("piano", k));
+  std::vector<std::string> heard;
+  for (const auto& p : plays()) heard.push_back(p.path);
+  EXPECT_EQ(heard, want);
+
+  h.mixer().clearLog();
+  h.touch(TouchPhase::Began, 128, 226);
+  for (double x = 129; x <= 353; x += 1) h.touch(TouchPhase::Moved, x, 226);
+  h.touch(TouchPhase::Ended, 353, 226);
+  want.clear();
+  for (int k : {1, 9, 2, 10, 3, 4, 11, 5, 12, 6, 13, 7, 8}) want.push_back(sound("piano", k));
+  heard.clear();
+  for (const auto& p : plays()) heard.push_back(p.path);
+  EXPECT_EQ(heard, want);
+}
+
+// All 65 notes, the 25 with "#" in their names among them, are found, and each
+// is a short note that has died away within two seconds.
+TEST_F(MusicRoomTest, EveryInstrumentFindsAllItsShortNotes) {
+  for (int i = 0; i < 5; ++i) {
+    tapInstrument(i);
+    for (int k = 1; k <= 13; ++k) {
+      press(k);
+      EXPECT_EQ(plays().back().path, sound(layout::kInstruments[i].name, k));
+    }
+  }
+  EXPECT_EQ(plays().size(), 65u);
+  EXPECT_EQ(h.backend().missingFiles(), std::vector<std::string>{});
+  h.advance(2000);
+  for (int c = 1; c <= kChannels; ++c) EXPECT_FALSE(h.mixer().isPlaying(c)) << "channel " << c;
+}
+
+TEST(MusicRoomVisit, TheMusicCornerOpensTheRoomAndLeavingLetsGoOfEverything) {
+  Harness h;
+  h.gotoScene("classroom");
+  h.advance(500);
+  auto classroomSounds = h.mixer().loadedSounds();
+  h.tap(430, 217.6);  // the music corner
+  ASSERT_TRUE(h.waitForScene("scenes.musicroom"));
+  auto back = h.find("back");
+  ASSERT_TRUE(back.valid());
+  EXPECT_DOUBLE_EQ(back->stageBounds().xMax - back->stageBounds().xMin, 30 * h.state().buttonXScale);
+  const auto& key = kKeys[0].area;
+  h.tap(key.cx, key.cy + 30);
+  h.tap(layout::kSongList[2].cx, layout::kSongList[2].cy);
+  h.tap(layout::kSelectorRight - 35, layout::kInstruments[4].top + 30);  // the choir, loaded now
+  h.advance(700);
+  Vec2 b = centreOf(back);
+  h.tap(b.x, b.y);
+  ASSERT_TRUE(h.waitForScene("classroom"));
+  h.advance(1000);
+  EXPECT_EQ(h.mixer().loadedSounds(), classroomSounds);
+  EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u);
+  EXPECT_EQ(h.engine().stage().staleRefUses(), 0);
+}
+
 }  // namespace
 }  // namespace cb::test
