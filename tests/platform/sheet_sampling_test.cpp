@@ -46,3 +46,19 @@ TEST(SheetSampling, AFrameIsSampledHalfAFilePixelInsideItsRectangle) {
 
 }  // namespace
 }  // namespace cb::test
+
+TEST(SheetSampling, FrameRectsTakeEachTableRowsRectangleInOrder) {
+  // A layout row carries more than its rectangle; only the rectangle is kept.
+  struct Row {
+    int x, y, w, h;
+    int offset;
+  };
+  constexpr Row kRows[] = {{0, 0, 10, 20, 5}, {10, 0, 30, 20, -3}, {0, 20, 40, 8, 0}};
+  auto rects = cb::frameRects(kRows);
+  ASSERT_EQ(rects.size(), 3u);
+  EXPECT_EQ(rects[1].x, 10);
+  EXPECT_EQ(rects[1].w, 30);
+  EXPECT_EQ(rects[2].y, 20);
+  EXPECT_EQ(rects[2].h, 8);
+  EXPECT_TRUE(cb::frameRects(std::vector<Row>{}).empty());
+}

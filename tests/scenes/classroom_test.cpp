@@ -169,8 +169,12 @@ TEST_F(ClassroomTest, EveryHotspotOpensItsSceneAndStopsTheSound) {
     h.tap(spot.area.cx, spot.area.cy);
     EXPECT_TRUE(h.waitForScene(spot.sceneId, 200)) << spot.sceneId;
     EXPECT_FALSE(h.mixer().isPlaying(1)) << spot.sceneId;
+    // A real scene, not the placeholder for ids nobody registered.
+    EXPECT_TRUE(h.engine().scenes().has(spot.sceneId)) << spot.sceneId;
   }
-  // Places not built yet show the placeholder, whose back button returns here.
+  // The spider and the open cupboard lead to rooms of their own.
+  for (const char* id : {"scenes.spider", "scenes.caterpillar"}) EXPECT_TRUE(h.engine().scenes().has(id)) << id;
+  // The picture room's back button returns here.
   h.gotoScene("classroom");
   h.tap(L::kClassroomHotspots[0].area.cx, L::kClassroomHotspots[0].area.cy);
   ASSERT_TRUE(h.waitForScene("scenes.picture", 200));

@@ -99,9 +99,11 @@ class Pen {
   void balloon(double cx, double cy, double r, Rgb c, double stringLength = 30);
   void child(double cx, double groundY, double s, Rgb shirt, Rgb hair, bool girl);
 
+ // Fills the current cairo path (built through cr()) and outlines it in ink.
+  void fillAndOutline(Rgb fill);
+
  private:
   void setColour(Rgb c);
-  void fillAndOutline(Rgb fill);
   cairo_t* cr_;
 };
 

@@ -206,57 +206,68 @@ std::vector<RegionFn> bee() {
   };
 }
 
-// An open umbrella by a puddle: the canopy with its ribs, six coloured
-// panels fanning out from near its tip, and the handle.
-// A panel: narrow towards the tip, wide at the rim, shrunk about its
-// centre until it fits its region's box.
-void gore(Pen& p, const Region& box, double cx, double cy, double width, double deg, Rgb c) {
-  double a = deg * M_PI / 180;
-  Pt up{std::sin(a), -std::cos(a)}, side{std::cos(a), std::sin(a)};
-  std::vector<Pt> local{{40, -0.2}, {40, 0.2}, {0, 0.45}, {-40, 0.6}, {-44, 0}, {-40, -0.6}, {0, -0.45}};
-  double k = 1;
-  for (int pass = 0; pass < 20; ++pass) {
-    bool fits = true;
-    for (const Pt& l : local) {
-      double x = cx + (up.x * l.x + side.x * l.y * width) * k, y = cy + (up.y * l.x + side.y * l.y * width) * k;
-      if (x < box.cx - box.w / 2 + 2 || x > box.cx + box.w / 2 - 2 || y < box.cy - box.h / 2 + 2 ||
-          y > box.cy + box.h / 2 - 2)
-        fits = false;
-    }
-    if (fits) break;
-    k *= 0.96;
-  }
-  std::vector<Pt> pts;
-  for (const Pt& l : local)
-    pts.push_back({cx + (up.x * l.x + side.x * l.y * width) * k, cy + (up.y * l.x + side.y * l.y * width) * k});
-  p.blob(pts, c);
+// An open umbrella in the rain over a puddle, tilted to the left: six
+// panels curve from the tip down to the scalloped rim, the handle hooks
+// below it, and a rain cloud pours drops on both sides.
+constexpr Pt kUmbrellaTip{291.2, 97};
+// The rim's points from left to right; panel k lies between points k and k+1.
+constexpr Pt kUmbrellaRim[7] = {{180, 150}, {197, 157}, {229, 159}, {262, 176}, {297, 184}, {322, 188}, {339, 198}};
+// How far each rib bows out from a straight line: the outer ones most, so
+// the canopy reads as a dome.
+constexpr double kRibBow[7] = {14, 10, 5, 0, -5, -12, -20};
+constexpr double kScallop = 4;
+
+// A quadratic curve from the current point to b, bowed by `bow` across it.
+void bowTo(cairo_t* cr, Pt a, Pt b, double bow) {
+  double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  Pt q{(a.x + b.x) / 2 - dy / len * bow * 2, (a.y + b.y) / 2 + dx / len * bow * 2};
+  cairo_curve_to(cr, a.x + 2.0 / 3 * (q.x - a.x), a.y + 2.0 / 3 * (q.y - a.y), b.x + 2.0 / 3 * (q.x - b.x),
+                 b.y + 2.0 / 3 * (q.y - b.y), b.x, b.y);
+}
+
+void umbrellaPanel(Pen& p, int k, Rgb c) {
+  cairo_t* cr = p.cr();
+  Pt tip = kUmbrellaTip, left = kUmbrellaRim[k], right = kUmbrellaRim[k + 1];
+  cairo_new_path(cr);
+  cairo_move_to(cr, tip.x, tip.y);
+  bowTo(cr, tip, left, kRibBow[k]);
+  // The scallop dips away from the tip.
+  double mx = (left.x + right.x) / 2 - tip.x, my = (left.y + right.y) / 2 - tip.y, ml = std::hypot(mx, my);
+  Pt dip{(left.x + right.x) / 2 + mx / ml * kScallop * 2, (left.y + right.y) / 2 + my / ml * kScallop * 2};
+  cairo_curve_to(cr, left.x + 2.0 / 3 * (dip.x - left.x), left.y + 2.0 / 3 * (dip.y - left.y),
+                 right.x + 2.0 / 3 * (dip.x - right.x), right.y + 2.0 / 3 * (dip.y - right.y), right.x, right.y);
+  bowTo(cr, right, tip, -kRibBow[k + 1]);
+  cairo_close_path(cr);
+  p.fillAndOutline(c);
+}
+
+void raindrop(Pen& p, double x, double y, Rgb c) {
+  p.blob({{x, y - 9}, {x + 5, y + 1}, {x + 4, y + 5}, {x, y + 7}, {x - 4, y + 5}, {x - 5, y + 1}}, c);
 }
 
 std::vector<RegionFn> umbrella() {
+  // Regions 4 to 9 are the panels in this order from the left.
+  auto panel = [](int k) { return [k](Pen& p, Rgb c) { umbrellaPanel(p, k, c); }; };
   return {
       [](Pen& p, Rgb c) { p.blob({{160, 240}, {200, 218}, {270, 216}, {320, 230}, {310, 260}, {230, 264}, {170, 258}}, c); },
-      [](Pen& p, Rgb c) {  // canopy, its ribs and tip
-        p.blob({{142, 232}, {136, 120}, {168, 50}, {260, 26}, {350, 44}, {370, 130}, {366, 236}, {330, 222}, {296, 236},
-                {256, 222}, {216, 236}, {178, 222}},
-               c);
-        p.outline = 0;
-        for (Pt rim : {Pt{142, 232}, Pt{178, 222}, Pt{216, 236}, Pt{256, 222}, Pt{296, 236}, Pt{330, 222}, Pt{366, 236}})
-          p.stroke({{300, 40}, rim}, 2, kInk);
-        p.outline = kLine;
-        p.circle(300, 24, 7, c);
+      [](Pen& p, Rgb c) {  // the rain: a cloud, drops on both sides, and the umbrella's tip
+        p.save();  // a wide, low cloud, to keep clear of the tip
+        p.translate(252, 61);
+        p.scale(1, 0.72);
+        p.cloud(0, 0, 132, c);
+        p.restore();
+        for (Pt d : {Pt{152, 104}, Pt{172, 134}, Pt{150, 164}, Pt{170, 196}, Pt{152, 222}}) raindrop(p, d.x, d.y, c);
+        for (Pt d : {Pt{352, 96}, Pt{356, 130}, Pt{348, 164}, Pt{356, 198}, Pt{350, 228}}) raindrop(p, d.x, d.y, c);
+        turnedBar(p, 293, 90, 5, 16, 2.5, 15, c);
       },
-      [](Pen& p, Rgb c) {  // handle
-        turnedBar(p, 247, 204, 10, 84, 5, 25, c);
+      [](Pen& p, Rgb c) {  // the handle: a shaft from under the canopy and its hook
+        turnedBar(p, 249.5, 195, 8, 86, 4, 23, c);
         p.outline = 0;
-        p.arcStroke(229, 236, 6, 10, 190, 6, kInk);
+        p.arcStroke(226.6, 231.3, 7, 23, 200, 10, kInk);
+        p.arcStroke(226.6, 231.3, 7, 23, 200, 5.5, c);
         p.outline = kLine;
       },
-      [](Pen& p, Rgb c) { gore(p, kBookPictures[4].region[3], 260, 136, 30, 28, c); },
-      [](Pen& p, Rgb c) { gore(p, kBookPictures[4].region[4], 220, 129, 26, 54, c); },
-      [](Pen& p, Rgb c) { gore(p, kBookPictures[4].region[5], 236, 129, 22, 44, c); },
-      [](Pen& p, Rgb c) { gore(p, kBookPictures[4].region[6], 285, 142, 26, 15, c); },
-      [](Pen& p, Rgb c) { gore(p, kBookPictures[4].region[7], 307, 144, 26, 0, c); },
-      [](Pen& p, Rgb c) { gore(p, kBookPictures[4].region[8], 324, 150, 22, -16, c); },
+      panel(2), panel(0), panel(1), panel(3), panel(4), panel(5),
   };
 }
 
@@ -280,7 +291,7 @@ std::vector<RegionFn> xylo() {
   }
   regions.push_back([](Pen& p, Rgb c) {  // the beater
     p.roundRect(140, 127, 188, 8, 4, c);
-    p.circle(338, 131, 10, c);
+    p.circle(335, 131, 9, c);
   });
   return regions;
 }
@@ -296,7 +307,7 @@ const Book kBooks[6] = {
     {1, butterfly, {0xfcc419, 0xff6b6b, 0x4dabf7, 0x845ef7}},
     {2, giraffe, {0xe9c46a, 0xffd43b, 0xb5651d, 0xc98a4b, 0x5c3d2e, 0xb5651d, 0xb5651d, 0xb5651d, 0xffffff}},
     {3, bee, {0x40c057, 0xf783ac, 0xffa8c5, 0xffd43b, 0xd0ebff, 0xffd43b, 0x343a40}},
-    {4, umbrella, {0x74c0fc, 0xff6b6b, 0x8b5a2b, 0xffd43b, 0x4dabf7, 0x69db7c, 0xcc5de8, 0xff922b, 0xffd43b}},
+    {4, umbrella, {0x74c0fc, 0xa5d8ff, 0x8b5a2b, 0xff6b6b, 0xff6b6b, 0xffd43b, 0xffd43b, 0xff6b6b, 0xffd43b}},
     {5, xylo, {0xe9c46a, 0x8b5a2b, 0xe03131, 0xff922b, 0xffd43b, 0x51cf66, 0x22b8cf, 0x4dabf7, 0x845ef7, 0xf06595,
                0xadb5bd}},
 };

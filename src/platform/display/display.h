@@ -188,6 +188,15 @@ struct FrameRect {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
+// The frames of a sheet from a layout table whose rows carry x, y, w and h
+// (and perhaps more), in the table's order.
+template <class Table>
+std::vector<FrameRect> frameRects(const Table& table) {
+  std::vector<FrameRect> rects;
+  for (const auto& f : table) rects.push_back({f.x, f.y, f.w, f.h});
+  return rects;
+}
+
 struct ImageSheet {
   TexturePtr texture;
   std::vector<FrameRect> frames;  // frame 1 is frames[0]

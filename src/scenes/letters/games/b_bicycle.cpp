@@ -44,9 +44,7 @@ class BicycleGame : public LetterGame {
     items_->name = "items";
     cars_ = stage.newGroup(frame.gameLayer());
     cars_->name = "cars";
-    std::vector<FrameRect> rects;
-    for (const auto& f : kBicycleFrames) rects.push_back({f.x, f.y, f.w, f.h});
-    bits_ = stage.newImageSheet(layout::kBicycleBits, std::move(rects));
+    bits_ = stage.newImageSheet(layout::kBicycleBits, frameRects(kBicycleFrames));
     buildFlowers();
     buildBike();
     frame.scope().timer(kFillDelayMs, [this] { fill(); });

@@ -20,9 +20,7 @@ class VaseGame : public LetterGame {
     frame_ = &frame;
     flowers_ = frame.stage().newGroup(frame.gameLayer());
     flowers_->name = "flowers";
-    std::vector<FrameRect> rects;
-    for (const auto& f : kFlowers) rects.push_back({f.x, f.y, f.w, f.h});
-    sheet_ = frame.stage().newImageSheet(layout::kFlowerSheet, std::move(rects));
+    sheet_ = frame.stage().newImageSheet(layout::kFlowerSheet, frameRects(kFlowers));
     for (int i = 0; i < 3; ++i) buildVase(i);
   }
 

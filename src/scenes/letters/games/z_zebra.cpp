@@ -26,9 +26,7 @@ class ZebraGame : public LetterGame {
     frame.newBackgroundTouch([this](const TouchEvent& e) { return onPage(e); });
     herdLayer_ = stage.newGroup(frame.gameLayer());
     herdLayer_->name = "herd";
-    std::vector<FrameRect> rects;
-    for (const auto& f : kZebraFrames) rects.push_back({f.x, f.y, f.w, f.h});
-    sheet_ = stage.newImageSheet(kZebraSheet, std::move(rects));
+    sheet_ = stage.newImageSheet(kZebraSheet, frameRects(kZebraFrames));
     sound_ = frame.scope().loadSound(kZebraSound);
     buildHerd();
   }
