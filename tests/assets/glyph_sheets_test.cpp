@@ -35,9 +35,14 @@ TEST(GlyphSheets, EveryGlyphIsWholeInsideItsFrameAndUnderItsGuideDots) {
   auto glyphs = everyGlyph();
   ASSERT_EQ(glyphs.size(), 62u);
   for (int factor : {1, 2, 4}) {
+    // Each sheet read once per size; its glyphs follow one another.
+    std::string loaded;
+    Rgba png;
     for (const auto& g : glyphs) {
-      Rgba png;
-      ASSERT_TRUE(readPng((assetDir() / variant(g.sheet, factor)).string(), png)) << g.sheet;
+      if (g.sheet != loaded) {
+        ASSERT_TRUE(readPng((assetDir() / variant(g.sheet, factor)).string(), png)) << g.sheet;
+        loaded = g.sheet;
+      }
       const auto& f = g.frame;
       int x0 = f.left * factor, y0 = f.top * factor, x1 = (f.left + f.width) * factor - 1,
           y1 = (f.top + f.height) * factor - 1;

@@ -98,16 +98,7 @@ void drawFlower(Pen& p, int f) {
 void addVasePictures(Registry& r) {
   const DrawFn vases[3] = {wideVase, roundVase, tallVase};
   for (int i = 0; i < 3; ++i) r.add(kVases[i].path, int(kVases[i].w), int(kVases[i].h), vases[i]);
-  r.add(kFlowerSheet, kFlowerSheetSize, kFlowerSheetSize, [](Pen& p) {
-    for (int f = 1; f <= 24; ++f) {
-      const FlowerFrame& fr = kFlowers[f - 1];
-      p.save();
-      p.translate(fr.x, fr.y);
-      p.clip(0, 0, fr.w, fr.h);
-      drawFlower(p, f);
-      p.restore();
-    }
-  });
+  r.addPackedSheet(kFlowerSheet, kFlowerSheetSize, kFlowers, drawFlower);
 }
 
 }  // namespace

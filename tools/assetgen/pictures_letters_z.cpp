@@ -22,6 +22,16 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
+// The dark muzzle with its two nostrils; the pen is left drawing 2 wide.
+void muzzle(Pen& p, double cx, double cy, double rx, double ry, double nostrilY, double nostrilDx, double nostrilR) {
+  p.outline = 2.5;
+  p.ellipse(cx, cy, rx, ry, kMuzzle);
+  p.outline = 0;
+  p.dot(cx - nostrilDx, nostrilY, nostrilR, kInk);
+  p.dot(cx + nostrilDx, nostrilY, nostrilR, kInk);
+  p.outline = 2;
+}
+
 // A white ellipse with black stripes across it (vertical, or along a slant).
 void stripedEllipse(Pen& p, double cx, double cy, double rx, double ry, double slant, double gap) {
   p.outline = 2.5;
@@ -90,12 +100,7 @@ void sideZebra(Pen& p, double w, double h, bool facingRight, bool grazing) {
   p.outline = 2;
   p.polygon({{-2, -34}, {6, -62}, {14, -30}}, kCoat);
   stripedEllipse(p, 0, 0, 22, 42, 0, 12);
-  p.outline = 2.5;
-  p.ellipse(0, 32, 17, 15, kMuzzle);
-  p.outline = 0;
-  p.dot(-5, 36, 2.4, kInk);
-  p.dot(5, 36, 2.4, kInk);
-  p.outline = 2;
+  muzzle(p, 0, 32, 17, 15, 36, 5, 2.4);
   p.eyes(-7, -8, 0, 6, -0.3, 0.2);
   p.restore();
   p.restore();
@@ -116,12 +121,7 @@ void frontZebra(Pen& p, double w, double h, double lookX) {
   p.polygon({{14, 28}, {30, 0}, {6, 18}}, kCoat);
   p.roundRect(-5, 8, 10, 30, 4, kInk);  // forelock
   stripedEllipse(p, 0, 62, 26, 40, 0, 10);
-  p.outline = 2.5;
-  p.ellipse(0, 92, 20, 15, kMuzzle);
-  p.outline = 0;
-  p.dot(-7, 92, 2.5, kInk);
-  p.dot(7, 92, 2.5, kInk);
-  p.outline = 2;
+  muzzle(p, 0, 92, 20, 15, 92, 7, 2.5);
   p.eyes(0, 52, 28, 6.5, lookX, 0);
   p.restore();
 }
@@ -139,16 +139,7 @@ void zebra(Pen& p, int frame) {
 }
 
 void addZebraPictures(Registry& r) {
-  r.add(kZebraSheet, kZebraSheetSize, kZebraSheetSize, [](Pen& p) {
-    for (int frame = 1; frame <= 6; ++frame) {
-      const ZebraFrame& f = kZebraFrames[frame - 1];
-      p.save();
-      p.translate(f.x, f.y);
-      p.clip(0, 0, f.w, f.h);
-      zebra(p, frame);
-      p.restore();
-    }
-  });
+  r.addPackedSheet(kZebraSheet, kZebraSheetSize, kZebraFrames, zebra);
 }
 
 }  // namespace

@@ -32,6 +32,26 @@ class Registry {
   // An equal-frame sheet: draw(pen, frame) paints frame 1..n in a frame-sized
   // box with its origin at the frame's top-left corner.
   Picture& addSheet(const cb::layout::Sheet& sheet, FrameFn draw);
+  // A square sheet of frames of their own sizes, placed as a layout table
+  // lists them (rows with x, y, w and h): draw(pen, frame) paints frame 1..n
+  // clipped to its box, with its origin at the box's top-left corner.
+  template <class Table>
+  Picture& addPackedSheet(std::string path, int size, const Table& frames, FrameFn draw) {
+    struct Box {
+      double x, y, w, h;
+    };
+    std::vector<Box> boxes;
+    for (const auto& f : frames) boxes.push_back({double(f.x), double(f.y), double(f.w), double(f.h)});
+    return add(std::move(path), size, size, [boxes, draw](Pen& pen) {
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        pen.save();
+        pen.translate(boxes[i].x, boxes[i].y);
+        pen.clip(0, 0, boxes[i].w, boxes[i].h);
+        draw(pen, int(i) + 1);
+        pen.restore();
+      }
+    });
+  }
   // Same for a 480 by 320 picture, the most common size.
   Picture& addStage(std::string path, DrawFn draw) { return add(std::move(path), 480, 320, std::move(draw)); }
 

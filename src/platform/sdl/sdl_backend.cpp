@@ -71,6 +71,11 @@ class SdlResources : public Resources {
   // new scene's first frame go too (they are made again when needed).
   void releaseBeforeScene(std::size_t keepBytes) override {
     free(cache_.takeUnused(keepBytes));
+    // The GL driver holds on to the textures of the last drawing until it
+    // draws again; clearing the back buffer (the next frame draws all of
+    // it) makes it let go now, before the new scene's pictures come in.
+    SDL_RenderClear(renderer_);
+    SDL_RenderFlush(renderer_);
     cache_.newVisit();
   }
   void releaseAfterScene() override {
