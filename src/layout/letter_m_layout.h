@@ -1,7 +1,8 @@
 #pragma once
 // Letter m: the moustache sheet, 512 by 512, cut by explicit frames:
 // frame 1 the hat, frames 2 to 11 the moustaches (lower piece), frames 12
-// to 19 the faces (upper piece).
+// to 19 the faces (upper piece); where the pieces stand; and the head they
+// lie on, so that every moustache sits under the nose of every face.
 #include "layout/layout_types.h"
 
 namespace cb::layout {
@@ -20,5 +21,18 @@ inline constexpr SheetFrame kMoustacheFrames[19] = {
 };
 inline constexpr int kFirstMoustache = 2, kLastMoustache = 11;
 inline constexpr int kFirstFace = 12, kLastFace = 19;
+
+// The hat is centred; a face hangs from its top centre at 0.85 of its
+// frame's size (face 13 further left); a moustache hangs from its top centre.
+inline constexpr double kHatX = 249.6, kHatY = 89.6;
+inline constexpr double kFaceScale = 0.85;
+inline constexpr double kFaceX = 247.2, kFaceTopY = 103.68;
+inline constexpr int kOffCentreFace = 13;
+inline constexpr double kOffCentreFaceX = 230.4;
+inline constexpr double kMoustacheX = 247.2, kMoustacheTopY = 182.4;
+
+// The head behind the hat, the face and the moustache: the shorter faces
+// end above the moustache's top, and the head fills what lies between.
+inline constexpr Placed kMoustacheHead{"images/letters/m/head.png", 247.2, 168, 120, 150};
 
 }  // namespace cb::layout

@@ -1,5 +1,6 @@
 // A frame of a sheet is drawn with texture coordinates half a file pixel
-// inside its rectangle, so filtering never picks up the neighbouring frame.
+// inside its rectangle, so filtering never picks up the neighbouring frame;
+// a frame reaching past the sheet's edge draws the part that is on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +43,58 @@ TEST(SheetSampling, AFrameIsSampledHalfAFilePixelInsideItsRectangle) {
   EXPECT_NEAR(maxU, 200.0 / tex.width - texel / 2, 1e-6);
   EXPECT_NEAR(minV, 20.0 / tex.height + texel / 2, 1e-6);
   EXPECT_NEAR(maxV, 220.0 / tex.height - texel / 2, 1e-6);
+}
+
+struct Extent {
+  float minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9, minU = 1, maxU = 0, minV = 1, maxV = 0;
+};
+
+Extent extentOf(const std::vector<Vertex>& drawn) {
+  Extent e;
+  for (const Vertex& v : drawn) {
+    e.minX = std::min(e.minX, v.x), e.maxX = std::max(e.maxX, v.x);
+    e.minY = std::min(e.minY, v.y), e.maxY = std::max(e.maxY, v.y);
+    e.minU = std::min(e.minU, v.u), e.maxU = std::max(e.maxU, v.u);
+    e.minV = std::min(e.minV, v.v), e.maxV = std::max(e.maxV, v.v);
+  }
+  return e;
+}
+
+// Renderers refuse texture coordinates outside 0..1 and would draw nothing.
+TEST(SheetSampling, AFrameReachingPastTheSheetDrawsThePartOnItInPlace) {
+  struct Case {
+    FrameRect frame;
+    double left, right, top, bottom;  // drawn box of a 2x-sized image centred at (200, 150)
+  } cases[] = {
+      {{425, 340, 92, 80}, 108, 282, 70, 230},     // 5 px past the right edge
+      {{-10, 0, 40, 40}, 180, 240, 110, 190},      // 10 px past the left edge
+      {{0, 492, 40, 40}, 160, 240, 110, 150},      // 20 px past the bottom
+      {{600, 0, 40, 40}, 0, 0, 0, 0},              // wholly off the sheet: nothing
+  };
+  for (const auto& c : cases) {
+    EngineFixture f;
+    auto sheet = f.stage().newImageSheet("images/letters/o/bits.png", {c.frame});
+    auto img = f.stage().newImageFromSheet({}, sheet, 1, c.frame.w * 2.0, c.frame.h * 2.0);
+    img->setPosition(200, 150);
+    ASSERT_TRUE(img->texture() && img->texture()->ok());
+    ASSERT_EQ(img->texture()->width, 512);
+    RecordingRenderer r;
+    f.stage().render(r);
+    if (c.right == 0) {
+      EXPECT_TRUE(r.drawn.empty()) << c.frame.x;
+      continue;
+    }
+    ASSERT_FALSE(r.drawn.empty());
+    Extent e = extentOf(r.drawn);
+    EXPECT_GE(e.minU, 0);
+    EXPECT_LE(e.maxU, 1);
+    EXPECT_GE(e.minV, 0);
+    EXPECT_LE(e.maxV, 1);
+    EXPECT_NEAR(e.minX, c.left, 1e-3) << c.frame.x << "," << c.frame.y;
+    EXPECT_NEAR(e.maxX, c.right, 1e-3) << c.frame.x << "," << c.frame.y;
+    EXPECT_NEAR(e.minY, c.top, 1e-3) << c.frame.x << "," << c.frame.y;
+    EXPECT_NEAR(e.maxY, c.bottom, 1e-3) << c.frame.x << "," << c.frame.y;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-// Letter m: the moustache sheet. Frame 1 is a top hat with hair showing
-// at both sides; frames 12 to 19 are faces that sit under its brim; frames
-// 2 to 11 are moustaches (some with beards) that lie over the chin.
+// Letter m: the moustache sheet and the head. Frame 1 is a top hat with
+// hair showing at both sides; frames 12 to 19 are faces (eyes, brows, nose)
+// and frames 2 to 11 moustaches (some with beards); both lie on the one
+// head drawn behind them, so a moustache always sits under a nose: the
+// shorter faces end above the moustache's top, and the head fills between.
+#include <algorithm>
 #include <cmath>
 
 #include "layout/letter_m_layout.h"
@@ -12,7 +15,7 @@ namespace {
 using namespace cb::layout;
 
 constexpr Rgb kHairColours[5] = {rgb(0x5c3d2e), rgb(0x212529), rgb(0xd9480f), rgb(0xadb5bd), rgb(0xe0a458)};
-constexpr Rgb kSkins[4] = {rgb(0xf6c7a0), rgb(0xe0a878), rgb(0xc68642), rgb(0xffdbc1)};
+constexpr Rgb kHeadSkin = kSkin;
 
 void hat(Pen& pen) {
   pen.outline = 2.5;
@@ -24,46 +27,65 @@ void hat(Pen& pen) {
   pen.ellipse(100, 56, 92, 8, rgb(0x212529));
 }
 
-// A face filling a w by h box: ears, skin, eyes, brows and a nose; no
-// mouth, the moustache goes there.
-void face(Pen& pen, int variant, double cx, double w, double h) {
-  Rgb skin = kSkins[variant % 4];
-  double rx = w / 2 - 3, ry = h / 2 - 2, cy = h / 2;
-  pen.outline = 2;
-  pen.ellipse(cx - rx + 2, cy, 8, 12, skin);
-  pen.ellipse(cx + rx - 2, cy, 8, 12, skin);
-  pen.ellipse(cx, cy, rx - 6, ry, skin);
-  double eyeY = h * 0.36, gap = rx * 0.42;
+// The features of face `variant` in its frame of width w and height h,
+// laid out in stage units so that every face fits the head: the eyes at
+// stage y 128, the nose as low as the frame allows but clear above the
+// moustache's top; `cx` is the frame x of the head's middle.
+void face(Pen& pen, int variant, double cx, double h) {
+  auto local = [](double stageY) { return (stageY - kFaceTopY) / kFaceScale; };
+  Rgb hair = kHairColours[variant % 5];
+  double eyeY = local(128), gap = 22;
   bool glasses = variant == 2 || variant == 6;
   pen.outline = 1.5;
   for (double s : {-1.0, 1.0}) {
     double ex = cx + s * gap;
     if (glasses) {
-      pen.circle(ex, eyeY, 10, rgb(0xe7f5ff));
+      pen.circle(ex, eyeY, 11, rgb(0xe7f5ff));
     } else {
-      pen.ellipse(ex, eyeY, 6.5, 7.5, kWhite);
+      pen.ellipse(ex, eyeY, 7.5, 8.5, kWhite);
     }
     pen.outline = 0;
-    pen.dot(ex + (variant % 3 - 1) * 1.5, eyeY + 1, 3.2, kInk);
+    pen.dot(ex + (variant % 3 - 1) * 1.5, eyeY + 1, 3.6, kInk);
     pen.outline = 1.5;
-    double browY = eyeY - 11 - (variant % 2) * 2;
-    pen.stroke({{ex - 7, browY + s * (variant % 3 == 0 ? 2 : 0)}, {ex + 7, browY - s * (variant % 3 == 0 ? 2 : 0)}}, 2.5,
-               kHairColours[variant % 5]);
+    double browY = eyeY - 13 - (variant % 2) * 2;
+    double tilt = variant % 3 == 0 ? 2.5 : 0;
+    pen.stroke({{ex - 8, browY + s * tilt}, {ex + 8, browY - s * tilt}}, 3, hair);
   }
-  if (glasses) pen.line(cx - gap + 10, eyeY, cx + gap - 10, eyeY, 2, kInk);
-  // Noses: round, long or button, by variant.
+  if (glasses) pen.line(cx - gap + 11, eyeY, cx + gap - 11, eyeY, 2, kInk);
+  // Noses: round, long or button, by variant; the nose ends 4 units of the
+  // stage above the moustache, or above the frame's bottom on short faces.
+  double noseBottom = std::min(local(kMoustacheTopY - 4), h - 3);
   pen.outline = 2;
-  double noseY = h * 0.66;
+  double noseY = 0;
   switch (variant % 3) {
-    case 0: pen.circle(cx, noseY, 8, mix(skin, rgb(0xff6b6b), 0.45)); break;
-    case 1: pen.ellipse(cx, noseY, 6, 11, darker(skin, 0.08)); break;
-    default: pen.ellipse(cx, noseY + 2, 9, 6, darker(skin, 0.12)); break;
+    case 0:
+      noseY = noseBottom - 10;
+      pen.circle(cx, noseY, 10, mix(kHeadSkin, rgb(0xff6b6b), 0.45));
+      break;
+    case 1:
+      noseY = noseBottom - 14;
+      pen.ellipse(cx, noseY, 7, 14, darker(kHeadSkin, 0.1));
+      break;
+    default:
+      noseY = noseBottom - 8;
+      pen.ellipse(cx, noseY, 11, 8, darker(kHeadSkin, 0.14));
+      break;
   }
   pen.outline = 0;
   pen.alpha = 0.5;
-  pen.dot(cx - rx * 0.6, noseY, 5, rgb(0xff8787));
-  pen.dot(cx + rx * 0.6, noseY, 5, rgb(0xff8787));
+  pen.dot(cx - 34, noseY - 2, 6, rgb(0xff8787));
+  pen.dot(cx + 34, noseY - 2, 6, rgb(0xff8787));
   pen.alpha = 1;
+}
+
+// The head: skin from under the hat's brim to a chin below the moustaches,
+// with ears; in its own picture's units (kMoustacheHead's size).
+void head(Pen& pen) {
+  double w = kMoustacheHead.w, h = kMoustacheHead.h;
+  pen.outline = 2.5;
+  pen.ellipse(9, h * 0.36, 8, 13, kHeadSkin);
+  pen.ellipse(w - 9, h * 0.36, 8, 13, kHeadSkin);
+  pen.ellipse(w / 2, h / 2 + 2, w / 2 - 9, h / 2 - 4, kHeadSkin);
 }
 
 // A moustache along the top of a w by h box, with a beard below it in the
@@ -107,11 +129,10 @@ void addMoustachePictures(Registry& r) {
       if (f == 1) {
         hat(pen);
       } else if (f >= kFirstFace) {
-        // Face 13 stands left of the others; its drawing moves right to
-        // stay under the hat.
-        double cx = f == 13 ? fr.w / 2.0 + (249.6 - 230.4) / 0.85 - 12 : fr.w / 2.0;
-        double w = f == 13 ? fr.w - 26 : fr.w;
-        face(pen, f - kFirstFace, cx, w, fr.h);
+        // Each face's features stand over the head's middle line.
+        double anchorX = f == kOffCentreFace ? kOffCentreFaceX : kFaceX;
+        double left = anchorX - fr.w * kFaceScale / 2;
+        face(pen, f - kFirstFace, (kMoustacheHead.cx - left) / kFaceScale, fr.h);
       } else {
         moustache(pen, f - kFirstMoustache, fr.w, fr.h);
       }
@@ -120,7 +141,14 @@ void addMoustachePictures(Registry& r) {
   });
 }
 
-static const PictureSource kSource("letters/m", addMoustachePictures);
+void addHeadPicture(Registry& r) { r.add(kMoustacheHead.path, int(kMoustacheHead.w), int(kMoustacheHead.h), head); }
+
+void addLetterMPictures(Registry& r) {
+  addMoustachePictures(r);
+  addHeadPicture(r);
+}
+
+static const PictureSource kSource("letters/m", addLetterMPictures);
 
 }  // namespace
 }  // namespace assetgen

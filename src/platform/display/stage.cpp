@@ -358,16 +358,27 @@ void Stage::renderObject(Renderer& r, const DisplayObject& o, const Affine& pare
       if (!tex || !tex->ok()) break;
       FrameRect src = img.source();
       float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-      if (src.w > 0 && tex->width > 0 && tex->height > 0) {
+      double x0 = 0, y0 = 0, x1 = img.width(), y1 = img.height();
+      if (src.w > 0 && src.h > 0 && tex->width > 0 && tex->height > 0) {
+        // A frame reaching past the sheet's edge shows the part on the sheet
+        // where it lies in the frame; the rest stays empty (the renderers
+        // refuse texture coordinates outside the picture).
+        int left = std::max(src.x, 0), top = std::max(src.y, 0);
+        int right = std::min(src.x + src.w, tex->width), bottom = std::min(src.y + src.h, tex->height);
+        if (right <= left || bottom <= top) break;
+        x0 = img.width() * (left - src.x) / src.w;
+        x1 = img.width() * (right - src.x) / src.w;
+        y0 = img.height() * (top - src.y) / src.h;
+        y1 = img.height() * (bottom - src.y) / src.h;
         // Half a pixel of the file inside the frame, so filtering never samples
         // the neighbouring frame of the sheet.
         float du = 0.5f / (float(tex->width) * tex->fileScale), dv = 0.5f / (float(tex->height) * tex->fileScale);
-        u0 = float(src.x) / tex->width + du;
-        v0 = float(src.y) / tex->height + dv;
-        u1 = float(src.x + src.w) / tex->width - du;
-        v1 = float(src.y + src.h) / tex->height - dv;
+        u0 = float(left) / tex->width + du;
+        v0 = float(top) / tex->height + dv;
+        u1 = float(right) / tex->width - du;
+        v1 = float(bottom) / tex->height - dv;
       }
-      pushQuad(v, world, 0, 0, img.width(), img.height(), u0, v0, u1, v1, withAlpha(img.tint, alpha));
+      pushQuad(v, world, x0, y0, x1, y1, u0, v0, u1, v1, withAlpha(img.tint, alpha));
       r.drawTriangles(tex->id, v, img.blendMode);
       break;
     }

@@ -1,8 +1,10 @@
 // Letter m: the hat, the face and the moustache, driven headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "layout/letter_m_layout.h"
 #include "platform/dice.h"
 #include "scenes/scene_test_util.h"
 
@@ -73,6 +75,26 @@ TEST(LetterM, ADrawEqualToTheLastFaceWrapsToTheFirst) {
   Vec2 at = centreOf(h.find("face"));
   h.tap(at.x, at.y - 20);
   EXPECT_EQ(frameOf(h, "face"), 12);
+}
+
+// The shorter faces end above the moustache's top: the head behind them
+// fills between, so no moustache hangs in the air below a chin.
+TEST(LetterM, TheHeadLiesBehindAndFillsBetweenEveryFaceAndTheMoustache) {
+  Harness h;
+  h.gotoScene("scenes.letters.m");
+  auto layer = h.find("moustache picture").as<Group>();
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->child(0)->name, "head");
+  layout::Area head = layout::kMoustacheHead.area();
+  auto hat = h.find("hat");
+  EXPECT_LE(head.top(), hat->y + layout::kMoustacheFrames[0].h / 2.0) << "the head starts under the hat";
+  for (int f = layout::kFirstFace; f <= layout::kLastFace; ++f) {
+    double faceBottom = layout::kFaceTopY + layout::kMoustacheFrames[f - 1].h * layout::kFaceScale;
+    EXPECT_LE(head.top(), layout::kFaceTopY) << f;
+    EXPECT_GE(head.bottom(), std::max(faceBottom, layout::kMoustacheTopY + 34)) << f;
+  }
+  EXPECT_LE(head.left(), layout::kMoustacheX - 40);
+  EXPECT_GE(head.right(), layout::kMoustacheX + 40);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // catches the fish that swim in from the left; bubbles rise between them.
 #include <vector>
 
-#include "layout/bubbles_layout.h"
 #include "layout/letter_d_layout.h"
 #include "platform/physics/physics.h"
+#include "scenes/common/rising_bubbles.h"
 #include "scenes/letters/letter_frame.h"
 
 namespace cb::scenes::letters {
@@ -36,9 +36,7 @@ constexpr int kFishGapMin = 10, kFishGapMax = 40;
 
 // Bubbles: from below the stage, rising 1 or 2 units a frame and turning.
 constexpr int kBubbleFrame = 30;
-constexpr double kBubbleStartY = 360;
-constexpr double kBubbleTurn = 0.5;
-constexpr double kBubbleGoneY = 80;
+constexpr BubbleRise kBubbles{0, int(kStageWidth), 360, 80, 0.5};
 
 constexpr const char* kClicks = "audio/letters/letterD/dolphinclicks.mp3";
 constexpr double kClicksVolume = 0.3;
@@ -46,11 +44,6 @@ constexpr double kClicksVolume = 0.3;
 std::vector<Vec2> corners(const layout::Area& a) {
   return {{a.left(), a.top()}, {a.right(), a.top()}, {a.right(), a.bottom()}, {a.left(), a.bottom()}};
 }
-
-struct Bubble {
-  Ref<Image> image;
-  double speed;
-};
 
 class DolphinGame : public LetterGame {
  public:
@@ -67,7 +60,6 @@ class DolphinGame : public LetterGame {
   void steer();
   void step();
   void addFish();
-  void addBubble();
   void moveFishAndBubbles();
   void onContact(const physics::Contact& c);
 
@@ -75,9 +67,9 @@ class DolphinGame : public LetterGame {
   std::shared_ptr<physics::World> world_;
   Ref<Group> waves_, swimmers_;
   Ref<Sprite> dolphin_;
-  SheetPtr fishSheet_, bubbleSheet_;
+  SheetPtr fishSheet_;
   std::vector<Ref<Image>> fish_;
-  std::vector<Bubble> bubbles_;
+  RisingBubbles bubbles_;
   int frameCount_ = 0;
   int nextFish_ = kFirstFishFrame;
   double fingerY_ = 0;
@@ -93,11 +85,10 @@ void DolphinGame::build(LetterFrame& frame) {
   fishSheet_ = frame.stage().newImageSheet(layout::kDolphinFishSheet.path, layout::kDolphinFishSheet.frameWidth,
                                            layout::kDolphinFishSheet.frameHeight,
                                            layout::kDolphinFishSheet.frames());
-  bubbleSheet_ = frame.stage().newImageSheet(layout::kBubblesSheet.path, layout::kBubblesSheet.frameWidth,
-                                             layout::kBubblesSheet.frameHeight, layout::kBubblesSheet.frames());
   buildWaves();
   swimmers_ = frame.stage().newGroup(frame.gameLayer());
   swimmers_->name = "swimmers";
+  bubbles_.build(frame.stage(), swimmers_, kBubbles);
   buildDolphin();
 
   auto background = frame.background();
@@ -173,7 +164,7 @@ void DolphinGame::step() {
     frameCount_ = 0;
     nextFish_ = draw(kFishGapMin, kFishGapMax);
   } else if (frameCount_ == kBubbleFrame) {
-    addBubble();
+    bubbles_.add(frame_->engine().dice());
   }
   moveFishAndBubbles();
 }
@@ -190,23 +181,8 @@ void DolphinGame::addFish() {
   fish_.push_back(fish);
 }
 
-void DolphinGame::addBubble() {
-  const auto& s = layout::kBubblesSheet;
-  auto bubble = frame_->stage().newImageFromSheet(swimmers_, bubbleSheet_, draw(1, s.frames()), s.frameWidth,
-                                                  s.frameHeight);
-  bubble->name = "bubble";
-  bubble->setPosition(draw(0, int(kStageWidth)), kBubbleStartY);
-  bubbles_.push_back({bubble, double(draw(1, 2))});
-}
-
 void DolphinGame::moveFishAndBubbles() {
-  for (auto& b : bubbles_) {
-    if (!b.image) continue;
-    b.image->y -= b.speed;
-    b.image->rotation += kBubbleTurn;
-    if (b.image->y < kBubbleGoneY) b.image->removeSelf();
-  }
-  std::erase_if(bubbles_, [](const Bubble& b) { return !b.image; });
+  bubbles_.step();
   for (auto& f : fish_) {
     if (!f) continue;
     f->x += kFishStep;

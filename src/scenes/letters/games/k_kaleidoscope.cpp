@@ -148,28 +148,20 @@ bool KaleidoscopeGame::onBackgroundTouch(const TouchEvent& e) {
   return true;
 }
 
-// Only the direction of each movement counts, not its length.
+// Only the direction of each movement counts, not its length: sideways
+// the group scale and the reds, up and down the shape scale and the greens.
 void KaleidoscopeGame::followFinger(Vec2 p) {
-  auto shiftRed = [this](double by) {
-    for (int i = 0; i < 4; ++i) tints_[i].r = std::clamp(tints_[i].r + by, kRedRanges[i].lo, kRedRanges[i].hi);
+  auto direction = [](double from, double to) { return to < from ? -1 : to > from ? 1 : 0; };
+  auto shift = [this](double Tint::*fraction, const Range (&ranges)[4], double by) {
+    for (int i = 0; i < 4; ++i) tints_[i].*fraction = std::clamp(tints_[i].*fraction + by, ranges[i].lo, ranges[i].hi);
   };
-  auto shiftGreen = [this](double by) {
-    for (int i = 0; i < 4; ++i)
-      tints_[i].g = std::clamp(tints_[i].g + by, kGreenRanges[i].lo, kGreenRanges[i].hi);
-  };
-  if (p.x < last_.x) {
-    groupScale_ = std::max(kGroupScaleMin, groupScale_ - kScaleStep);
-    shiftRed(-kColourStep);
-  } else if (p.x > last_.x) {
-    groupScale_ = std::min(kGroupScaleMax, groupScale_ + kScaleStep);
-    shiftRed(kColourStep);
+  if (int dx = direction(last_.x, p.x)) {
+    groupScale_ = std::clamp(groupScale_ + dx * kScaleStep, kGroupScaleMin, kGroupScaleMax);
+    shift(&Tint::r, kRedRanges, dx * kColourStep);
   }
-  if (p.y < last_.y) {
-    shapeScale_ = std::max(kShapeScaleMin, shapeScale_ - kScaleStep);
-    shiftGreen(-kColourStep);
-  } else if (p.y > last_.y) {
-    shapeScale_ = std::min(kShapeScaleMax, shapeScale_ + kScaleStep);
-    shiftGreen(kColourStep);
+  if (int dy = direction(last_.y, p.y)) {
+    shapeScale_ = std::clamp(shapeScale_ + dy * kScaleStep, kShapeScaleMin, kShapeScaleMax);
+    shift(&Tint::g, kGreenRanges, dy * kColourStep);
   }
   applyShapesAndTints();
   last_ = p;

@@ -1,5 +1,6 @@
 // Letter m: a gentleman under a hat whose face and moustache change at a
-// touch, each never to the same one twice in a row.
+// touch, each never to the same one twice in a row. Both lie on one head,
+// so every moustache sits under the nose of every face.
 #include "platform/dice.h"
 #include <vector>
 
@@ -9,17 +10,7 @@
 namespace cb::scenes::letters {
 namespace {
 
-using layout::kFirstFace;
-using layout::kFirstMoustache;
-using layout::kLastFace;
-using layout::kLastMoustache;
-
-constexpr Vec2 kHatCentre{249.6, 89.6};
-constexpr double kFaceScale = 0.85;
-constexpr Vec2 kFaceTop{247.2, 103.68};
-constexpr int kOffCentreFace = 13;
-constexpr double kOffCentreFaceX = 230.4;
-constexpr Vec2 kMoustacheTop{247.2, 182.4};
+using namespace layout;
 
 // A new draw that equals the frame shown takes the next one, wrapping.
 int changedFrame(Dice& dice, int shown, int first, int last) {
@@ -47,13 +38,15 @@ class MoustacheGame : public LetterGame {
 void MoustacheGame::build(LetterFrame& frame) {
   frame_ = &frame;
   std::vector<FrameRect> frames;
-  for (const auto& f : layout::kMoustacheFrames) frames.push_back({f.x, f.y, f.w, f.h});
-  sheet_ = frame.stage().newImageSheet(layout::kMoustacheSheet, frames);
+  for (const auto& f : kMoustacheFrames) frames.push_back({f.x, f.y, f.w, f.h});
+  sheet_ = frame.stage().newImageSheet(kMoustacheSheet, frames);
   layer_ = frame.stage().newGroup(frame.gameLayer());
   layer_->name = "moustache picture";
-  const auto& hat = layout::kMoustacheFrames[0];
+  const auto& h = kMoustacheHead;
+  frame.stage().newImage(layer_, h.path, h.w, h.h, h.cx, h.cy)->name = "head";
+  const auto& hat = kMoustacheFrames[0];
   auto base = frame.stage().newImageFromSheet(layer_, sheet_, 1, hat.w, hat.h);
-  base->setPosition(kHatCentre.x, kHatCentre.y);
+  base->setPosition(kHatX, kHatY);
   base->name = "hat";
   showFace(frame.engine().dice().between(kFirstFace, kLastFace));
   showMoustache(frame.engine().dice().between(kFirstMoustache, kLastMoustache));
@@ -68,9 +61,9 @@ Ref<Image> MoustacheGame::piece(int f, double w, double h) {
 
 void MoustacheGame::showFace(int f) {
   if (face_) face_->removeSelf();
-  const auto& r = layout::kMoustacheFrames[f - 1];
+  const auto& r = kMoustacheFrames[f - 1];
   face_ = piece(f, r.w * kFaceScale, r.h * kFaceScale);
-  face_->setPosition(f == kOffCentreFace ? kOffCentreFaceX : kFaceTop.x, kFaceTop.y);
+  face_->setPosition(f == kOffCentreFace ? kOffCentreFaceX : kFaceX, kFaceTopY);
   face_->name = "face";
   faceFrame_ = f;
   face_->onTouch([this](const TouchEvent& e) {
@@ -83,9 +76,9 @@ void MoustacheGame::showFace(int f) {
 
 void MoustacheGame::showMoustache(int f) {
   if (moustache_) moustache_->removeSelf();
-  const auto& r = layout::kMoustacheFrames[f - 1];
+  const auto& r = kMoustacheFrames[f - 1];
   moustache_ = piece(f, r.w, r.h);
-  moustache_->setPosition(kMoustacheTop.x, kMoustacheTop.y);
+  moustache_->setPosition(kMoustacheX, kMoustacheTopY);
   moustache_->name = "moustache";
   moustacheFrame_ = f;
   moustache_->onTouch([this](const TouchEvent& e) {

@@ -3,6 +3,7 @@
 // opposite; the four pictures of the day blend into one another.
 #include <cmath>
 
+#include "platform/input/turn_drag.h"
 #include "scenes/letters/letter_frame.h"
 
 namespace cb::scenes::letters {
@@ -21,12 +22,6 @@ constexpr double kSunSize = 40;
 constexpr int kMoonStart = 1, kSunStart = 182;
 constexpr const char* kBirds[2] = {"audio/picture/bird2.mp3", "audio/picture/bird4.mp3"};
 constexpr double kPi = 3.14159;
-
-// Degrees clockwise from straight up, 0 up to but not including 360.
-double bearing(Vec2 p) {
-  double deg = std::atan2(p.x - kCentre.x, kCentre.y - p.y) * 180 / M_PI;
-  return deg < 0 ? deg + 360 : deg;
-}
 
 class NightGame : public LetterGame {
  public:
@@ -76,7 +71,7 @@ bool NightGame::onSkyTouch(const TouchEvent& e) {
   auto& input = frame_->engine().input();
   if (e.phase == TouchPhase::Began) input.setFocus(e.target, e.id);
   if (e.phase == TouchPhase::Began || e.phase == TouchPhase::Moved) {
-    if (e.x != kCentre.x || e.y != kCentre.y) apply(bearing({e.x, e.y}));
+    if (e.x != kCentre.x || e.y != kCentre.y) apply(bearingDegrees(kCentre, {e.x, e.y}));
   } else {
     input.setFocus({}, e.id);
   }

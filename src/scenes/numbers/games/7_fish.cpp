@@ -3,9 +3,9 @@
 // swims back out a new school comes. Seven jellyfish are counted by touch.
 #include <vector>
 
-#include "layout/bubbles_layout.h"
 #include "layout/number_fish_layout.h"
 #include "platform/physics/physics.h"
+#include "scenes/common/rising_bubbles.h"
 #include "scenes/numbers/number_frame.h"
 
 namespace cb::scenes::numbers {
@@ -30,8 +30,7 @@ constexpr double kGoneAtX = 600;   // swimming right, it leaves here
 
 // Bubbles: one every 60 frames from below the stage, rising 1 or 2 a frame.
 constexpr int kBubbleEvery = 60;
-constexpr int kBubbleMinX = 20, kBubbleMaxX = 460;
-constexpr double kBubbleStartY = 360, kBubbleGoneY = -20;
+constexpr BubbleRise kBubbles{20, 460, 360, -20};
 
 constexpr double kBurstMs = 300;
 
@@ -52,11 +51,6 @@ struct Fish {
   double speed;  // positive: swimming left
 };
 
-struct Bubble {
-  Ref<Image> image;
-  double speed;
-};
-
 class FishGame : public NumberGame {
  public:
   void loadSounds(NumberFrame& frame) override;
@@ -70,7 +64,6 @@ class FishGame : public NumberGame {
   void addJellyfish();
   void addStarfish();
   void step();
-  void addBubble();
   void swim();
   Fish* find(const Ref<DisplayObject>& o);
   bool onFishTap(const Ref<Image>& fish);
@@ -82,9 +75,8 @@ class FishGame : public NumberGame {
   NumberFrame* frame_ = nullptr;
   std::shared_ptr<physics::World> world_;
   Ref<Group> sea_;
-  SheetPtr bubbleSheet_;
   std::vector<Fish> fish_;
-  std::vector<Bubble> bubbles_;
+  RisingBubbles bubbles_;
   std::vector<Ref<Image>> jellyfish_;
   Ref<Image> burst_;
   int bubbleCount_ = 0;
@@ -102,8 +94,6 @@ void FishGame::loadSounds(NumberFrame& frame) {
 void FishGame::build(NumberFrame& frame) {
   frame_ = &frame;
   world_ = physics::World::create(frame.scope(), kGravity);
-  const auto& s = L::kBubblesSheet;
-  bubbleSheet_ = frame.stage().newImageSheet(s.path, s.frameWidth, s.frameHeight, s.frames());
   addJellyfish();
   addStarfish();
   burst_ = frame.stage().newImage(frame.sceneGroup(), L::kFishBurst, L::kFishBurstW, L::kFishBurstH);
@@ -112,6 +102,7 @@ void FishGame::build(NumberFrame& frame) {
   // The sea group lies above the frame's group.
   sea_ = frame.stage().newGroup(frame.root());
   sea_->name = "sea group";
+  bubbles_.build(frame.stage(), sea_, kBubbles);
   addSchool();
   stepper_ = frame.scope().onFrame([this] { step(); });
   world_->onContact([this](const physics::Contact& c) { onContact(c); });
@@ -155,24 +146,10 @@ void FishGame::addStarfish() {
 void FishGame::step() {
   if (++bubbleCount_ == kBubbleEvery) {
     bubbleCount_ = 0;
-    addBubble();
+    bubbles_.add(frame_->engine().dice());
   }
-  for (auto& b : bubbles_) {
-    if (!b.image) continue;
-    b.image->y -= b.speed;
-    if (b.image->y < kBubbleGoneY) b.image->removeSelf();
-  }
-  std::erase_if(bubbles_, [](const Bubble& b) { return !b.image; });
+  bubbles_.step();
   swim();
-}
-
-void FishGame::addBubble() {
-  const auto& s = L::kBubblesSheet;
-  auto bubble = frame_->stage().newImageFromSheet(sea_, bubbleSheet_, draw(1, s.frames()), s.frameWidth,
-                                                  s.frameHeight);
-  bubble->setPosition(draw(kBubbleMinX, kBubbleMaxX), kBubbleStartY);
-  bubble->name = "bubble";
-  bubbles_.push_back({bubble, double(draw(1, 2))});
 }
 
 // Left to the edge, turn (only a fish swimming left turns, so a fish that

@@ -82,6 +82,7 @@ class ButterflyGame : public NumberGame {
   bool onVolcano(const TouchEvent& e);
   void putFlowersBack();
   void putButterfliesBack();
+  void countOne(int& count, int& otherCount, const char* nineSaid);
   void promptAfterNine();
 
   NumberFrame* frame_ = nullptr;
@@ -228,14 +229,7 @@ void ButterflyGame::makeFlowers() {
 bool ButterflyGame::onButterfly(int number, const TouchEvent& e) {
   if (e.phase != TouchPhase::Ended) return true;
   if (flowerCount_ > 0) putFlowersBack();
-  ++butterflies_;
-  flowerCount_ = 0;
-  if (butterflies_ == kNine) {
-    frame_->playNarration(kNineButterflies);
-    promptAfterNine();
-  } else {
-    frame_->playNumber(butterflies_);
-  }
+  countOne(butterflies_, flowerCount_, kNineButterflies);
   if (e.target) e.target->removeSelf();
   if (number >= 8) {
     Flyer& f = flyers_[std::size_t(number - 8)];
@@ -252,18 +246,24 @@ bool ButterflyGame::onButterfly(int number, const TouchEvent& e) {
 bool ButterflyGame::onFlower(const TouchEvent& e) {
   if (e.phase != TouchPhase::Ended) return true;
   if (butterflies_ > 0) putButterfliesBack();
-  ++flowerCount_;
-  butterflies_ = 0;
-  if (flowerCount_ == kNine) {
-    frame_->playNarration(kNineFlowersSaid);
-    promptAfterNine();
-  } else {
-    frame_->playNumber(flowerCount_);
-  }
+  countOne(flowerCount_, butterflies_, kNineFlowersSaid);
   if (e.target) e.target->removeSelf();
   if (flowerCount_ == kNine) putFlowersBack();
   frame_->restartIdlePrompt();
   return true;
+}
+
+// One more of a kind, the other kind's count starts afresh; the number is
+// said, or at nine `nineSaid` and, a little later, one idle prompt.
+void ButterflyGame::countOne(int& count, int& otherCount, const char* nineSaid) {
+  ++count;
+  otherCount = 0;
+  if (count == kNine) {
+    frame_->playNarration(nineSaid);
+    promptAfterNine();
+  } else {
+    frame_->playNumber(count);
+  }
 }
 
 void ButterflyGame::promptAfterNine() {
