@@ -1,6 +1,8 @@
 # `cmake --install` and the Debian package: the executable, its asset tree,
 # and what a desktop needs to offer it (entry, icons, AppStream metainfo).
 set(CB_APP_ID org.chalkboard.Chalkboard)
+# Installing and packaging take what is built; they do not build the tests first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 install(TARGETS chalkboard RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The icons are drawn into the asset tree but belong where desktops look for them.
