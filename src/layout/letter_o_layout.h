@@ -21,4 +21,11 @@ inline constexpr double kOpenOuterX = 240, kOpenOuterY = 99.2;
 inline constexpr double kOpenSurpriseX = 249.6, kOpenSurpriseY = 80;
 inline constexpr double kOpenBoxFrontX = 241, kOpenBoxFrontY = 106.8;
 
+// The tent's doorway in the frame of either tent: its top and its two
+// bottom corners. The open zip's halves run along its sides.
+struct DoorPoint {
+  double x, y;
+};
+inline constexpr DoorPoint kTentDoorway[3] = {{170, 30}, {282, 238}, {58, 238}};
+
 }  // namespace cb::layout

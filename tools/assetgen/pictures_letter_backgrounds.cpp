@@ -7,6 +7,7 @@
 
 #include "layout/letter_b_layout.h"
 #include "layout/letter_frame_layout.h"
+#include "layout/letter_o_layout.h"
 #include "layout/letter_g_layout.h"
 #include "layout/letter_x_layout.h"
 #include "registry.h"
@@ -138,13 +139,35 @@ void landscape(Pen& pen, const DayPalette& c, bool stars) {
 void zip(Pen& pen, bool open) {
   const double x = kLetterOZipX;
   double pullY = open ? kLetterOZipOpenY : kLetterOZipClosedY;
+  Rgb tooth = rgb(0xced4da);
   pen.outline = 1.2;
-  // Teeth below the pull are joined; above it (when open) they part in a V.
-  for (double y = 4; y < 236; y += 8) {
-    double gap = open && y < pullY ? (pullY - y) * 0.22 : 0;
-    bool left = int(y / 8) % 2 == 0;
-    double off = left ? -5 : 5;
-    pen.rect(x + off - 5 - (off < 0 ? gap : -gap), y, 10, 6, rgb(0xced4da));
+  if (open) {
+    // Undone, each half runs down one side of the tent's doorway, clear of
+    // the box inside it; the pull hangs below.
+    double left = kOpenOuterX - kOpenBitsFrames[1].w / 2.0, top = kOpenOuterY - kOpenBitsFrames[1].h / 2.0;
+    Pt apex{left + kTentDoorway[0].x, top + kTentDoorway[0].y};
+    for (const auto& corner : {kTentDoorway[1], kTentDoorway[2]}) {
+      Pt end{left + corner.x, top + corner.y};
+      double dx = end.x - apex.x, dy = end.y - apex.y, len = std::hypot(dx, dy);
+      double ux = dx / len, uy = dy / len;
+      int i = 0;
+      for (double d = 10; d < len - 6; d += 9, ++i) {
+        double side = i % 2 == 0 ? -2.5 : 2.5;
+        double cx = apex.x + ux * d - uy * side, cy = apex.y + uy * d + ux * side;
+        pen.polygon({{cx - ux * 3 + uy * 5, cy - uy * 3 - ux * 5},
+                     {cx + ux * 3 + uy * 5, cy + uy * 3 - ux * 5},
+                     {cx + ux * 3 - uy * 5, cy + uy * 3 + ux * 5},
+                     {cx - ux * 3 - uy * 5, cy - uy * 3 + ux * 5}},
+                    tooth);
+      }
+    }
+    for (double y = pullY + 4; y < 236; y += 8) pen.rect(x - 5, y, 10, 6, tooth);
+  } else {
+    // Joined teeth down the middle.
+    for (double y = 4; y < 236; y += 8) {
+      double off = int(y / 8) % 2 == 0 ? -5 : 5;
+      pen.rect(x + off - 5, y, 10, 6, tooth);
+    }
   }
   // The pull tab.
   pen.outline = 2;

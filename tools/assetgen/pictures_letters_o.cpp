@@ -17,6 +17,12 @@ constexpr Rgb kGrass = rgb(0x69db7c);
 constexpr Rgb kBoxRed = rgb(0xe64980);
 constexpr Rgb kRibbon = rgb(0xffd43b);
 
+std::vector<Pt> doorway() {
+  std::vector<Pt> pts;
+  for (const auto& p : kTentDoorway) pts.push_back({p.x, p.y});
+  return pts;
+}
+
 // Both tents share their outline; frame-local units, the zip at x 170.
 void tentBody(Pen& pen) {
   pen.outline = 2.5;
@@ -30,14 +36,14 @@ void tentBody(Pen& pen) {
 void tentClosed(Pen& pen) {
   tentBody(pen);
   pen.outline = 2;
-  pen.polygon({{170, 30}, {282, 238}, {58, 238}}, kCanvasDark);
+  pen.polygon(doorway(), kCanvasDark);
 }
 
 void tentOpen(Pen& pen) {
   tentBody(pen);
   pen.outline = 2;
   // The dark inside, and the two flaps tied back at the sides.
-  pen.polygon({{170, 30}, {282, 238}, {58, 238}}, rgb(0x3b2a20));
+  pen.polygon(doorway(), rgb(0x3b2a20));
   pen.polygon({{170, 30}, {58, 238}, {36, 170}}, kCanvasDark);
   pen.polygon({{170, 30}, {282, 238}, {304, 170}}, kCanvasDark);
   pen.circle(52, 176, 4, kRibbon);
