@@ -7,7 +7,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -90,7 +89,7 @@ std::string classroomNameLabel(const std::string& name, const std::string& caps)
 
 class Classroom : public AppScene {
  public:
-  explicit Classroom(AppContext& ctx) : AppScene(ctx), random_(std::random_device{}()) {}
+  explicit Classroom(AppContext& ctx) : AppScene(ctx) {}
 
   Ref<Group> create(Scope& scope) override {
     scope_ = &scope;
@@ -301,7 +300,7 @@ class Classroom : public AppScene {
 
   void explode() {
     exploding_ = true;
-    int n = std::uniform_int_distribution<int>(1, L::kExplosionSheet.frames())(random_);
+    int n = engine().dice().between(1, L::kExplosionSheet.frames());
     SoundId& sound = explosionSounds_[static_cast<std::size_t>(n - 1)];
     if (!sound) sound = scope().loadSound("audio/classroom/explosion" + std::to_string(n) + ".mp3");
     scope().play(sound);
@@ -390,7 +389,6 @@ class Classroom : public AppScene {
   }
 
   Ref<Group> root_, background_, toys_;
-  std::mt19937 random_;
   SoundId music_ = 0, cupboardSound_ = 0, horseSound_ = 0, robotSound_ = 0, heliSound_ = 0;
   std::array<SoundId, 3> explosionSounds_{};
   std::vector<TimerId> timers_;
