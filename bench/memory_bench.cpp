@@ -19,6 +19,7 @@
 #include "app/app.h"
 #include "app/script.h"
 #include "platform/engine.h"
+#include "bench_window.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
@@ -72,14 +73,8 @@ int main(int argc, char** argv) {
   fs::path docs = fs::temp_directory_path() / ("chalkboard-memory-" + std::to_string(getpid()));
   std::ostringstream sink;
   cb::Console console(&sink);
-  cb::SdlOptions o;
-  o.assetDir = CB_DEFAULT_ASSET_DIR;
-  o.documentsDir = docs;
-  o.width = opt.width;
-  o.height = opt.height;
-  o.virtualClock = true;
   std::string error;
-  auto backend = cb::SdlBackend::create(o, console, error);
+  auto backend = cb::bench::openBenchWindow(console, docs, opt.width, opt.height, error);
   if (!backend) {
     std::cerr << "memory_bench: " << error << "\n";
     return 1;

@@ -20,6 +20,7 @@
 #include "app/script.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
+#include "bench_window.h"
 #include "platform/sdl/sdl_backend.h"
 #include "soak/walker.h"
 
@@ -238,14 +239,8 @@ int main(int argc, char** argv) {
   if (opt.sdl) {
     std::ostringstream sink;
     cb::Console console(&sink);
-    cb::SdlOptions s;
-    s.assetDir = CB_DEFAULT_ASSET_DIR;
-    s.documentsDir = docs;
-    s.width = opt.width;
-    s.height = opt.height;
-    s.virtualClock = true;
     std::string error;
-    auto backend = cb::SdlBackend::create(s, console, error);
+    auto backend = cb::bench::openBenchWindow(console, docs, opt.width, opt.height, error);
     if (!backend) {
       std::cerr << "scene_bench: " << error << " (run under xvfb-run -a)\n";
     } else {

@@ -24,14 +24,7 @@ class NotebookTest : public ::testing::Test {
   int guideDots() { return countNamed(front(), "guide dot"); }
   Ref<Group> drawing() { return h.find("drawing").as<Group>(); }
   // Every point of the strokes drawn, in order.
-  std::vector<Vec2> strokePoints() {
-    std::vector<Vec2> all;
-    for (const auto& c : drawing()->children()) {
-      auto* line = static_cast<Line*>(c.get());
-      for (Vec2 p : line->points()) all.push_back({p.x + line->x, p.y + line->y});
-    }
-    return all;
-  }
+  std::vector<Vec2> strokePoints() { return test::strokePoints(drawing()); }
   Harness h;
 };
 

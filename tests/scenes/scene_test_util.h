@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the letter, number and notebook tests share.
 #include <string>
+#include <vector>
 
 #include "harness/harness.h"
 
@@ -36,6 +37,16 @@ inline void slide(Harness& h, Vec2 from, Vec2 to) {
   h.touch(TouchPhase::Moved, (from.x + to.x) / 2, (from.y + to.y) / 2);
   h.touch(TouchPhase::Moved, to.x, to.y);
   h.touch(TouchPhase::Ended, to.x, to.y);
+}
+
+// Every point of the strokes drawn in a stroke layer's group, in order.
+inline std::vector<Vec2> strokePoints(const Ref<Group>& drawing) {
+  std::vector<Vec2> all;
+  for (const auto& c : drawing->children()) {
+    auto* line = static_cast<Line*>(c.get());
+    for (Vec2 p : line->points()) all.push_back({p.x + line->x, p.y + line->y});
+  }
+  return all;
 }
 
 }  // namespace cb::test

@@ -10,14 +10,7 @@ class CrayonGameTest : public ::testing::Test {
  protected:
   void SetUp() override { h.gotoScene("scenes.letters.c"); }
   Ref<Group> drawing() { return h.find("drawing").as<Group>(); }
-  std::vector<Vec2> strokePoints() {
-    std::vector<Vec2> all;
-    for (const auto& c : drawing()->children()) {
-      auto* line = static_cast<Line*>(c.get());
-      for (Vec2 p : line->points()) all.push_back({p.x + line->x, p.y + line->y});
-    }
-    return all;
-  }
+  std::vector<Vec2> strokePoints() { return test::strokePoints(drawing()); }
   Harness h;
 };
 
