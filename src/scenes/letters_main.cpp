@@ -1,5 +1,6 @@
 // The letters menu: the alphabet picture with an invisible hotspot over
-// each drawn letter, and the way back to the classroom.
+// each drawn letter (a tap says the letter and opens it), and the way back
+// to the classroom.
 #include <memory>
 #include <string>
 
@@ -8,13 +9,13 @@
 #include "layout/letters_menu_layout.h"
 #include "layout/stars_layout.h"
 #include "platform/engine.h"
+#include "scenes/common/tile_opener.h"
 #include "scenes/scenes.h"
 #include "store/app_store.h"
 #include "store/stars.h"
 
 namespace cb::scenes {
 namespace {
-
 
 class LettersMain : public AppScene {
  public:
@@ -38,6 +39,7 @@ class LettersMain : public AppScene {
   }
 
   void clean() override {
+    opener_.stop(scope());
     if (menu_) menu_->removeSelf();
   }
 
@@ -45,14 +47,19 @@ class LettersMain : public AppScene {
   void addHotspot(const layout::LetterHotspot& spot) {
     auto r = newHitArea(menu_, spot.area, std::string("hotspot ") + spot.letter);
     r->id = std::string(1, spot.letter);
-    r->onTap([this, letter = r->id](const TapEvent&) {
-      gotoScene("scenes.letters." + letter);
+    r->onTap([this, area = spot.area, letter = r->id](const TapEvent&) {
+      opener_.open(scope(), menu_, area, "audio/letters/" + state().soundSuffix + letter + ".mp3",
+                   "scenes.letters." + letter);
       return true;
     });
   }
 
   void addBackButton() {
-    newBackButton(menu_, [this] { gotoScene("classroom"); });
+    newBackButton(menu_, [this] {
+      opener_.cancel();
+      stopActiveChannels(mixer());
+      gotoScene("classroom");
+    });
   }
 
   // The stars the notebook has kept; none when the file cannot be read.
@@ -72,6 +79,7 @@ class LettersMain : public AppScene {
   }
 
   Ref<Group> root_, menu_;
+  TileOpener opener_;
 };
 
 }  // namespace
