@@ -80,8 +80,14 @@ TEST(RocketGame, PromptsStaySilentWhileTheRocketIsBusyAndComeBackAfter) {
   h.advance(20000);
   EXPECT_EQ(playsOf(h, "EN-0-gotomoon"), 0);
   ASSERT_TRUE(h.find("spaceman").valid());
-  // Once landed, the prompt comes after a whole idle period.
-  h.advance(12100);
+  // On the moon "go to the moon" makes no sense: it waits.
+  h.advance(30000);
+  EXPECT_EQ(playsOf(h, "EN-0-gotomoon"), 0);
+  // Back on the pad, the prompt comes after a whole idle period.
+  tapTarget(h);
+  h.advance(11900);
+  EXPECT_EQ(playsOf(h, "EN-0-gotomoon"), 0);
+  h.advance(200);
   EXPECT_EQ(playsOf(h, "EN-0-gotomoon"), 1);
 }
 

@@ -92,6 +92,7 @@ class BalloonsGame : public NumberGame {
   SoundId cannonSound_ = 0;
   FrameListenerId stepper_;
   TweenId birdsFlight_;
+  TimerId roundPrompt_;
 };
 
 void BalloonsGame::loadSounds(NumberFrame& frame) {
@@ -214,7 +215,12 @@ void BalloonsGame::dropBallsAndBalloons() {
     ++fallen_;
   }
   if (hits_ == 4 && fallen_ == 4) {
-    frame_->playIdlePrompt();  // one prompt now; the idle timer runs on
+    // One prompt once the count has been said; the idle timer runs on.
+    frame_->scope().cancel(roundPrompt_);
+    roundPrompt_ = frame_->scope().prompt(0, [this] {
+      roundPrompt_ = {};
+      frame_->playIdlePrompt();
+    });
     hits_ = fallen_ = 0;
     addWholeBalloons();
   }
@@ -280,6 +286,7 @@ void BalloonsGame::stop() {
   if (stepper_) frame_->scope().remove(stepper_);
   if (world_) world_->onContact({});
   frame_->scope().cancel(birdsFlight_);
+  frame_->scope().cancel(roundPrompt_);
 }
 
 void BalloonsGame::clean() {

@@ -125,6 +125,9 @@ class StickersGame : public NumberGame {
     });
   }
 
+  // A full board takes no sticker more.
+  bool promptBlocked() override { return boardFull(); }
+
   bool boardFull() const {
     for (int z = 0; z < 6; ++z)
       if (counts_[z] != z + 1) return false;

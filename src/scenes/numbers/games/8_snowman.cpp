@@ -22,6 +22,8 @@ class SnowmanGame : public NumberGame {
   void loadSounds(NumberFrame& frame) override { frame.narration(kBuildPrompt); }
   void build(NumberFrame& frame) override;
   std::optional<std::string> idlePrompt() override;
+  // Nothing is left to build on the finished snowman.
+  bool promptBlocked() override { return next_ == kComplete; }
 
  private:
   void scatterPieces();
