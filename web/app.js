@@ -19,7 +19,7 @@ const sceneState = new Map(); // scene id -> 'loading' | 'ready'
 let store = null;          // the open IndexedDB database, or null
 let storedBytes = null;    // the child's file as last kept
 let runtimeReady = false, started = false, tapped = false;
-const stats = { bytes: 0, files: 0, syncFiles: 0, sceneWaits: {} };
+const stats = { bytes: 0, files: 0, syncFiles: 0, sceneWaits: {}, frameWork: {} };
 window.cbStats = stats;
 
 function log(line) { console.log('chalkboard: ' + line); }
@@ -203,6 +203,11 @@ var Module = {
     window.cbFirstFrameAt = performance.now();
     startScreen.remove();
   },
+  // The app's own work per frame (update and draw calls), by scene, for measuring.
+  cbFrameWork: ms => {
+    const f = stats.frameWork[window.cbScene] || (stats.frameWork[window.cbScene] = []);
+    if (f.length < 2000) f.push(ms);
+  },
   cbSceneShown: id => {
     window.cbScene = id;
     window.cbScenes = (window.cbScenes || []).concat([[id, performance.now()]]);
@@ -229,7 +234,10 @@ async function prepare() {
   script.src = 'chalkboard.js';
   script.onerror = () => log('cannot load the app');
   document.body.appendChild(script);
-  await fetchAhead([...new Set(files.start.map(chosenFile))]);
+  // "?preload=all" fetches every asset file of every density first, as the
+  // build did before files were fetched by scene (kept for measuring).
+  if (new URLSearchParams(location.search).get('preload') === 'all') await fetchAhead(Object.keys(files.files));
+  else await fetchAhead([...new Set(files.start.map(chosenFile))]);
   log('pictures at @' + scale + 'x');
 }
 

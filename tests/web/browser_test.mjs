@@ -72,7 +72,9 @@ async function main() {
   const errors = [];
   let online = true;
   const page = context.pages()[0] || await context.newPage();
+  const lines = [];
   page.on('console', m => {
+    lines.push(m.text());
     if (m.type() === 'error' && online) errors.push(m.text());
   });
   page.on('pageerror', e => errors.push('page error: ' + e.message));
@@ -205,7 +207,35 @@ async function main() {
   await page.reload();
   await journey('offline', false);
 
-  // 4. A lost GPU context comes back as a fresh page, never a black screen.
+  // 4. A damaged store: the defaults, one console line, the stored bytes untouched.
+  const idb = (op, arg) => page.evaluate(([op, arg]) => new Promise(resolve => {
+    const r = indexedDB.open('chalkboard', 1);
+    r.onsuccess = () => {
+      const tx = r.result.transaction('files', op === 'put' ? 'readwrite' : 'readonly');
+      const store = tx.objectStore('files');
+      if (op === 'put') {
+        store.put(new TextEncoder().encode(arg), 'appInfo.db3');
+        tx.oncomplete = () => resolve(true);
+      } else {
+        const get = store.get('appInfo.db3');
+        get.onsuccess = () => resolve(get.result ? new TextDecoder('latin1').decode(get.result) : null);
+      }
+    };
+  }), [op, arg]);
+  const damaged = 'this is not a database, and must stay as it is'.repeat(20);
+  await idb('put', damaged);
+  lines.length = 0;
+  await page.reload();
+  check(await start(), 'damaged store: the app starts');
+  await page.waitForTimeout(2000);
+  await tap(225.6, 192);
+  check(await sceneIs('classroom'), 'damaged store: the classroom opens');
+  await page.waitForTimeout(1000);
+  check(lines.filter(l => l.startsWith('store:')).length === 1, 'damaged store: one console line says so',
+    lines.filter(l => l.startsWith('store:')).join(' | '));
+  check(await idb('get') === damaged, 'damaged store: the stored bytes are left as they were');
+
+  // 5. A lost GPU context comes back as a fresh page, never a black screen.
   const lost = await page.evaluate(() => {
     const canvas = document.getElementById('canvas');
     const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');

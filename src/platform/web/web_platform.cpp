@@ -28,6 +28,9 @@ EM_JS(void, cbDocumentWritten, (const char* path), {
 EM_JS(void, cbFirstFrame, (), {
   if (Module.cbFirstFrame) Module.cbFirstFrame();
 });
+EM_JS(void, cbFrameWork, (double ms), {
+  if (Module.cbFrameWork) Module.cbFrameWork(ms);
+});
 EM_JS(void, cbSceneShown, (const char* id), {
   if (Module.cbSceneShown) Module.cbSceneShown(UTF8ToString(id));
 });
@@ -61,7 +64,9 @@ void tick(void* arg) {
     emscripten_cancel_main_loop();
     return;
   }
+  double began = emscripten_get_now();
   loop->engine->runFrame(now);
+  cbFrameWork(emscripten_get_now() - began);
   if (!loop->told) {
     loop->told = true;
     cbFirstFrame();
