@@ -3,6 +3,7 @@
 // counted. Four trees are counted by touching them; the birds fly off.
 #include <array>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 #include "layout/number_balloons_layout.h"
@@ -77,6 +78,8 @@ class BalloonsGame : public NumberGame {
   void dropBallsAndBalloons();
   void onContact(const physics::Contact& c);
   void pop(int index);
+  void sayCount(SoundId line);
+  void sayNextCount();
   bool onTreeTouch(int tree, const TouchEvent& e);
   bool onBirdsTouch(const TouchEvent& e);
 
@@ -88,6 +91,10 @@ class BalloonsGame : public NumberGame {
   std::vector<Ref<Image>> balls_;
   Ref<Image> cannon_, birds_;
   int hits_ = 0, fallen_ = 0;
+  // Counts of pops still to be said, one after another (one ball can pop
+  // several balloons in a frame).
+  std::deque<SoundId> counts_;
+  bool counting_ = false, stopped_ = false;
   int treeCount_ = 0, lastTree_ = -1;
   SoundId cannonSound_ = 0;
   FrameListenerId stepper_;
@@ -242,10 +249,25 @@ void BalloonsGame::pop(int index) {
   popped->id = std::to_string(index + 1);
   b = {popped, 0};
   ++hits_;
-  if (hits_ < 4)
-    frame_->playNumber(hits_);
-  else
-    frame_->playNarration(kAllHit);
+  sayCount(hits_ < 4 ? frame_->number(hits_) : frame_->narration(kAllHit));
+}
+
+// Each pop is counted when the count before it has been said.
+void BalloonsGame::sayCount(SoundId line) {
+  counts_.push_back(line);
+  if (!counting_) sayNextCount();
+}
+
+void BalloonsGame::sayNextCount() {
+  counting_ = false;
+  if (counts_.empty() || stopped_) return;
+  SoundId line = counts_.front();
+  counts_.pop_front();
+  counting_ = true;
+  if (frame_->scope().play(line, 0, 0, [this](bool) { sayNextCount(); }) == 0) {
+    counting_ = false;  // no channel: the rest are not heard either
+    counts_.clear();
+  }
 }
 
 // Trees count up; the same tree twice in a row starts again. The touch
@@ -277,6 +299,8 @@ bool BalloonsGame::onBirdsTouch(const TouchEvent& e) {
 
 void BalloonsGame::stop() {
   if (!frame_) return;
+  stopped_ = true;
+  counts_.clear();
   if (stepper_) frame_->scope().remove(stepper_);
   if (world_) world_->onContact({});
   frame_->scope().cancel(birdsFlight_);
