@@ -132,6 +132,7 @@ TEST(Number4, EveryBalloonShotDownIsCountedThenFourComeBack) {
   int promptsBefore = playsOf(h, "4-poptheballoons") + playsOf(h, "4-howmanybirds") + playsOf(h, "4-countthetrees");
   h.frames(120);
   EXPECT_FALSE(last.valid());
+  h.advance(3000);  // the prompt waits for the last count to be said
   int promptsAfter = playsOf(h, "4-poptheballoons") + playsOf(h, "4-howmanybirds") + playsOf(h, "4-countthetrees");
   EXPECT_EQ(promptsAfter, promptsBefore + 1);
   // Each pop was counted, in order, one after another.

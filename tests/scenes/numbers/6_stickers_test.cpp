@@ -135,7 +135,9 @@ TEST(StickersGame, AStickerMovedBetweenSquaresCountsWhereItLies) {
   Harness h;
   h.gotoScene("scenes.numbers.6");
   dragSticker(h, 21, spot(1, 0));
+  h.advance(1000);
   dragSticker(h, 21, spot(6, 0));
+  h.advance(1000);
   EXPECT_EQ(playsOf(h, numberFile(1)), 2);
   EXPECT_EQ(lyingOn(h, 1), 0);
   EXPECT_EQ(lyingOn(h, 6), 1);

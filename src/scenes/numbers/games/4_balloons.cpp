@@ -3,7 +3,6 @@
 // counted. Four trees are counted by touching them; the birds fly off.
 #include <array>
 #include <cmath>
-#include <deque>
 #include <vector>
 
 #include "layout/number_balloons_layout.h"
@@ -78,8 +77,6 @@ class BalloonsGame : public NumberGame {
   void dropBallsAndBalloons();
   void onContact(const physics::Contact& c);
   void pop(int index);
-  void sayCount(SoundId line);
-  void sayNextCount();
   bool onTreeTouch(int tree, const TouchEvent& e);
   bool onBirdsTouch(const TouchEvent& e);
 
@@ -91,14 +88,12 @@ class BalloonsGame : public NumberGame {
   std::vector<Ref<Image>> balls_;
   Ref<Image> cannon_, birds_;
   int hits_ = 0, fallen_ = 0;
-  // Counts of pops still to be said, one after another (one ball can pop
-  // several balloons in a frame).
-  std::deque<SoundId> counts_;
-  bool counting_ = false, stopped_ = false;
+
   int treeCount_ = 0, lastTree_ = -1;
   SoundId cannonSound_ = 0;
   FrameListenerId stepper_;
   TweenId birdsFlight_;
+  TimerId afterAll_;
 };
 
 void BalloonsGame::loadSounds(NumberFrame& frame) {
@@ -221,7 +216,12 @@ void BalloonsGame::dropBallsAndBalloons() {
     ++fallen_;
   }
   if (hits_ == 4 && fallen_ == 4) {
-    frame_->playIdlePrompt();  // one prompt now; the idle timer runs on
+    // One prompt once the last count has been said; the idle timer runs on.
+    frame_->scope().cancel(afterAll_);
+    afterAll_ = frame_->scope().prompt(0, [this] {
+      afterAll_ = {};
+      frame_->playIdlePrompt();
+    });
     hits_ = fallen_ = 0;
     addWholeBalloons();
   }
@@ -249,25 +249,9 @@ void BalloonsGame::pop(int index) {
   popped->id = std::to_string(index + 1);
   b = {popped, 0};
   ++hits_;
-  sayCount(hits_ < 4 ? frame_->number(hits_) : frame_->narration(kAllHit));
-}
-
-// Each pop is counted when the count before it has been said.
-void BalloonsGame::sayCount(SoundId line) {
-  counts_.push_back(line);
-  if (!counting_) sayNextCount();
-}
-
-void BalloonsGame::sayNextCount() {
-  counting_ = false;
-  if (counts_.empty() || stopped_) return;
-  SoundId line = counts_.front();
-  counts_.pop_front();
-  counting_ = true;
-  if (frame_->scope().play(line, 0, 0, [this](bool) { sayNextCount(); }) == 0) {
-    counting_ = false;  // no channel: the rest are not heard either
-    counts_.clear();
-  }
+  // Queued: one ball can pop several balloons in a frame, and each pop is
+  // counted when the count before it has been said.
+  frame_->scope().queue(hits_ < 4 ? frame_->number(hits_) : frame_->narration(kAllHit));
 }
 
 // Trees count up; the same tree twice in a row starts again. The touch
@@ -299,11 +283,10 @@ bool BalloonsGame::onBirdsTouch(const TouchEvent& e) {
 
 void BalloonsGame::stop() {
   if (!frame_) return;
-  stopped_ = true;
-  counts_.clear();
   if (stepper_) frame_->scope().remove(stepper_);
   if (world_) world_->onContact({});
   frame_->scope().cancel(birdsFlight_);
+  frame_->scope().cancel(afterAll_);
 }
 
 void BalloonsGame::clean() {
