@@ -60,6 +60,8 @@ struct Storm {
   std::function<void(Harness&)> play;
 };
 
+void PrintTo(const Storm& s, std::ostream* os) { *os << s.name; }
+
 // The cases a child's play showed piling up.
 const Storm kStorms[] = {
     {"s: 60 taps on the boy", "scenes.letters.s", [](Harness& h) { taps(h, {150, 200}, 60); }},
