@@ -213,7 +213,9 @@ TEST(LetterG, TheBallReadsInFlightAndALandingByTheFlagIsCheered) {
   EXPECT_NEAR(ball(h)->x, layout::kGolfHoleX, 40);
   EXPECT_EQ(playsOf(h, "letterG/cheers.mp3"), 1);
   for (const auto& c : course->children())
-    if (c->name == "trail") EXPECT_FALSE(c->isVisible);
+    if (c->name == "trail") {
+      EXPECT_FALSE(c->isVisible);
+    }
 
   shot(h, 6, {300, 100});
   ASSERT_GE(untilDrop(h), 0);

@@ -94,7 +94,9 @@ TEST(LetterI, EveryRouteEndsWhereItsTrackEndsInViewWithASoundAndTheBoatSailsHome
     auto caption = s.h.find("caption").as<Text>();
     auto words = caption->stageBounds();
     bool underWords = box.xMax > words.xMin && box.xMin < words.xMax;
-    if (underWords && !c.treasure) EXPECT_GE(box.yMin, caption->y + caption->style().size / 2);
+    if (underWords && !c.treasure) {
+      EXPECT_GE(box.yMin, caption->y + caption->style().size / 2);
+    }
     // ...on the last dot of a track, which it reached two points a frame.
     bool onLastDot = false;
     for (std::size_t i = 0; i < before.size(); ++i) {
