@@ -27,8 +27,8 @@ constexpr const char* kFont = "Arial";
 constexpr const char* kTitleFont = "Print Bold";
 
 // Left column: the three volumes and the lock; right column: the child's things.
-constexpr double kLeftLabelX = 22, kStepsX = 112, kStepW = 24, kStepGap = 4;
-constexpr double kRightLabelX = 252, kRightButtonX = 420;
+constexpr double kLeftLabelX = 22, kStepsX = 92, kStepW = 22, kStepGap = 4;
+constexpr double kRightLabelX = 250, kRightButtonX = 440, kRightButtonW = 56;
 struct VolumeRow {
   const char* setting;
   const char* label;
@@ -85,6 +85,9 @@ class GrownupsCorner : public AppScene {
       label(root_, kAbout[i], 240 - 210, kAboutY + 16 * static_cast<double>(i), 10, kQuiet);
 
     newBackButton(root_, [this] { gotoScene("classroom"); });
+    // Settings changed from outside (a script's `set`) show at once.
+    shown_ = state().settings;
+    scope.onFrame([this] { redrawIfChanged(); });
     return root_;
   }
 
@@ -118,6 +121,16 @@ class GrownupsCorner : public AppScene {
     t->setFillColor(kInk);
     t->shrinkToWidth(w - 6);
     return b;
+  }
+
+  void redrawIfChanged() {
+    const store::Settings& s = state().settings;
+    if (s.voices == shown_.voices && s.music == shown_.music && s.effects == shown_.effects &&
+        s.childLock == shown_.childLock)
+      return;
+    shown_ = s;
+    for (auto& v : rows_) drawSteps(v);
+    drawLock();
   }
 
   // --- Volumes: five steps from off to full, applied at once and kept ---
@@ -162,7 +175,7 @@ class GrownupsCorner : public AppScene {
       });
     }
     std::string percent = level == 0 ? "off" : std::to_string(level * 100 / store::Settings::kVolumeSteps) + " %";
-    label(view.group, percent, kStepsX + 5 * (kStepW + kStepGap) - 6, view.row.y + 4, 10, kQuiet);
+    label(view.group, percent, kStepsX + 5 * (kStepW + kStepGap) - 8, view.row.y + 4, 10, kQuiet);
   }
 
   void setVolume(const std::string& setting, int step) {
@@ -196,13 +209,16 @@ class GrownupsCorner : public AppScene {
       for (bool d : store::readPuzzlesDone(*db)) done += d;
       name = store::readInfo(*db).name.value_or("");
     }
-    label(thingsGroup_, "Farm puzzles: " + std::to_string(done) + " of 8 done", kRightLabelX + 8, kPuzzlesY, 11,
-          kInk);
-    button(thingsGroup_, "Reset", kRightButtonX, kPuzzlesY, 64, [this] { confirmResetPuzzles(); }, "resetPuzzles");
-    label(thingsGroup_, name.empty() ? "Name: none written yet" : "Name: " + name, kRightLabelX + 8, kNameY, 11,
+    double textRoom = kRightButtonX - kRightButtonW / 2 - 8 - (kRightLabelX + 8);
+    label(thingsGroup_, "Farm puzzles: " + std::to_string(done) + " of 8 done", kRightLabelX + 8, kPuzzlesY, 10,
           kInk)
-        ->shrinkToWidth(kRightButtonX - 40 - kRightLabelX);
-    button(thingsGroup_, "Clear", kRightButtonX, kNameY, 64, [this] { confirmClearName(); }, "clearName");
+        ->shrinkToWidth(textRoom);
+    button(thingsGroup_, "Reset", kRightButtonX, kPuzzlesY, kRightButtonW, [this] { confirmResetPuzzles(); },
+           "resetPuzzles");
+    label(thingsGroup_, name.empty() ? "Name: none written yet" : "Name: " + name, kRightLabelX + 8, kNameY, 10,
+          kInk)
+        ->shrinkToWidth(textRoom);
+    button(thingsGroup_, "Clear", kRightButtonX, kNameY, kRightButtonW, [this] { confirmClearName(); }, "clearName");
     label(thingsGroup_, "Each asks before it changes anything.", kRightLabelX + 8, kNameY + 26, 9, kQuiet);
   }
 
@@ -225,12 +241,16 @@ class GrownupsCorner : public AppScene {
                       });
   }
 
+  // The corner may be the first to open the file: its tables are made when missing.
   std::unique_ptr<Database> openStore() {
-    return store::openAppDatabase(engine().device().documentsDirectory(), engine().console());
+    auto db = store::openAppDatabase(engine().device().documentsDirectory(), engine().console());
+    if (db) store::setUpSchema(*db);
+    return db;
   }
 
   Ref<Group> root_, lockGroup_, thingsGroup_;
   std::vector<RowView> rows_;
+  store::Settings shown_;
 };
 
 }  // namespace
