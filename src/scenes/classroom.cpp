@@ -125,6 +125,7 @@ class Classroom : public AppScene {
     timers_.clear();
     tweens_.clear();
     if (heliStep_) scope().remove(heliStep_);
+    if (cancelHold_) cancelHold_();
     flying_ = false;
     for (SoundId* s : {&music_, &cupboardSound_, &horseSound_, &robotSound_, &heliSound_})
       scope().disposeSound(*s);
@@ -398,7 +399,7 @@ class Classroom : public AppScene {
       dot->setFillColor({120, 116, 108, 255});
     }
     auto area = newHitArea(toys_, {g.cx, g.cy, g.hit, g.hit}, "grownupsButton");
-    holdToOpen(scope(), area, [this] {
+    cancelHold_ = holdToOpen(scope(), area, [this] {
       engine().grownupsCheck().open(scope().token(), [this] {
         engine().grownupsCheck().grantPass();
         leaveFor("scenes.grownups");
@@ -439,6 +440,7 @@ class Classroom : public AppScene {
   std::vector<Vec2> heliPath_;
   std::size_t heliIndex_ = 0;
   FrameListenerId heliStep_;
+  std::function<void()> cancelHold_;
 };
 
 }  // namespace

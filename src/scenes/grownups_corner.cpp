@@ -87,11 +87,12 @@ class GrownupsCorner : public AppScene {
     newBackButton(root_, [this] { gotoScene("classroom"); });
     // Settings changed from outside (a script's `set`) show at once.
     shown_ = state().settings;
-    scope.onFrame([this] { redrawIfChanged(); });
+    watch_ = scope.onFrame([this] { redrawIfChanged(); });
     return root_;
   }
 
   void clean() override {
+    if (watch_) scope().remove(watch_);
     if (root_) root_->removeSelf();
   }
 
@@ -251,6 +252,7 @@ class GrownupsCorner : public AppScene {
   Ref<Group> root_, lockGroup_, thingsGroup_;
   std::vector<RowView> rows_;
   store::Settings shown_;
+  FrameListenerId watch_;
 };
 
 }  // namespace

@@ -194,7 +194,8 @@ void GrownupsCheck::build() {
   x->setFillColor(kQuiet);
 }
 
-void holdToOpen(Scope& scope, Ref<DisplayObject> button, std::function<void()> onHeld, double holdMs) {
+std::function<void()> holdToOpen(Scope& scope, Ref<DisplayObject> button, std::function<void()> onHeld,
+                                 double holdMs) {
   struct Hold {
     TimerId timer;
     double x = 0, y = 0;
@@ -222,6 +223,7 @@ void holdToOpen(Scope& scope, Ref<DisplayObject> button, std::function<void()> o
     return true;
   });
   button->onTap([](const TapEvent&) { return true; });
+  return [s, hold] { s->cancel(hold->timer); };
 }
 
 }  // namespace cb

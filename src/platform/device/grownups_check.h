@@ -82,7 +82,9 @@ class GrownupsCheck {
 
 // A small plain button that a grown-up holds for `holdMs`: a touch that
 // stays on it that long runs `onHeld`; lifting, sliding off or a cancel
-// before that does nothing.
-void holdToOpen(Scope& scope, Ref<DisplayObject> button, std::function<void()> onHeld, double holdMs = 2000);
+// before that does nothing. The returned call cancels a hold under way
+// (for the scene's clean).
+std::function<void()> holdToOpen(Scope& scope, Ref<DisplayObject> button, std::function<void()> onHeld,
+                                 double holdMs = 2000);
 
 }  // namespace cb
