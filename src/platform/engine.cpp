@@ -31,7 +31,7 @@ void Engine::runFrame(double nowMs) {
   clock_.setNow(nowMs);
   ++frames_;
 
-  input_.deliver();
+  input_.deliver(nowMs);
   mixer_->update(nowMs);
   alerts_.deliverAnswers();
   clock_.fireTimers();

@@ -1,16 +1,17 @@
 // The letters menu: the alphabet picture with an invisible hotspot over
-// each drawn letter, and the way back to the classroom.
+// each drawn letter (a tap says the letter and opens it), and the way back
+// to the classroom.
 #include <memory>
 #include <string>
 
 #include "app/app_scene.h"
 #include "layout/buttons_layout.h"
 #include "layout/letters_menu_layout.h"
+#include "scenes/common/tile_opener.h"
 #include "scenes/scenes.h"
 
 namespace cb::scenes {
 namespace {
-
 
 class LettersMain : public AppScene {
  public:
@@ -30,6 +31,7 @@ class LettersMain : public AppScene {
   }
 
   void clean() override {
+    opener_.stop(scope());
     if (menu_) menu_->removeSelf();
   }
 
@@ -37,17 +39,23 @@ class LettersMain : public AppScene {
   void addHotspot(const layout::LetterHotspot& spot) {
     auto r = newHitArea(menu_, spot.area, std::string("hotspot ") + spot.letter);
     r->id = std::string(1, spot.letter);
-    r->onTap([this, letter = r->id](const TapEvent&) {
-      gotoScene("scenes.letters." + letter);
+    r->onTap([this, area = spot.area, letter = r->id](const TapEvent&) {
+      opener_.open(scope(), menu_, area, "audio/letters/" + state().soundSuffix + letter + ".mp3",
+                   "scenes.letters." + letter);
       return true;
     });
   }
 
   void addBackButton() {
-    newBackButton(menu_, [this] { gotoScene("classroom"); });
+    newBackButton(menu_, [this] {
+      opener_.cancel();
+      stopActiveChannels(mixer());
+      gotoScene("classroom");
+    });
   }
 
   Ref<Group> root_, menu_;
+  TileOpener opener_;
 };
 
 }  // namespace

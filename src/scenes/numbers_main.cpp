@@ -1,17 +1,18 @@
 // The numbers menu: the digit pyramid with an invisible area over each
-// drawn digit (a touch that ends on one opens it), scaled as a whole by the
-// button scales over a blank page, and the way back to the classroom.
+// drawn digit (a touch that ends on one says the digit and opens it),
+// scaled as a whole by the button scales over a blank page, and the way
+// back to the classroom.
 #include <memory>
 #include <string>
 
 #include "app/app_scene.h"
 #include "layout/buttons_layout.h"
 #include "layout/numbers_menu_layout.h"
+#include "scenes/common/tile_opener.h"
 #include "scenes/scenes.h"
 
 namespace cb::scenes {
 namespace {
-
 
 class NumbersMain : public AppScene {
  public:
@@ -37,6 +38,7 @@ class NumbersMain : public AppScene {
   }
 
   void clean() override {
+    opener_.stop(scope());
     if (menu_) menu_->removeSelf();
   }
 
@@ -44,8 +46,10 @@ class NumbersMain : public AppScene {
   void addHotspot(const layout::DigitHotspot& spot) {
     auto r = newHitArea(menu_, spot.area, std::string("hotspot ") + spot.digit);
     r->id = std::string(1, spot.digit);
-    r->onTouch([this, digit = r->id](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Ended) gotoScene("scenes.numbers." + digit);
+    r->onTouch([this, area = spot.area, digit = r->id](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Ended)
+        opener_.open(scope(), menu_, area, "audio/numbers/" + state().soundSuffix + digit + "-number.mp3",
+                     "scenes.numbers." + digit);
       return true;
     });
   }
@@ -60,10 +64,15 @@ class NumbersMain : public AppScene {
   }
 
   void addBackButton() {
-    newBackButton(root_, [this] { gotoScene("classroom"); });
+    newBackButton(root_, [this] {
+      opener_.cancel();
+      stopActiveChannels(mixer());
+      gotoScene("classroom");
+    });
   }
 
   Ref<Group> root_, menu_;
+  TileOpener opener_;
 };
 
 }  // namespace

@@ -71,6 +71,7 @@ void SceneManager::processPendingSwitch() {
   engine_.backend().resources().releaseBeforeScene(kPicturesKeptAcrossSwitch);
   currentId_ = id;
   ++switches_;
+  engine_.input().sceneSwitched(engine_.clock().now());
   engine_.console().trace("scene " + id);
   scope_ = std::make_unique<Scope>(engine_);
   current_ = factory();
