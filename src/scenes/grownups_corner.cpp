@@ -11,6 +11,7 @@
 #include "app/grownups.h"
 #include "scenes/scenes.h"
 #include "store/app_store.h"
+#include "store/stars.h"
 
 namespace cb::scenes {
 namespace {
@@ -38,12 +39,15 @@ constexpr std::array<VolumeRow, 3> kVolumeRows{{{store::kSettingVoices, "Voices"
                                                 {store::kSettingMusic, "Music", 110},
                                                 {store::kSettingEffects, "Effects", 140}}};
 constexpr double kLockY = 186;
-constexpr double kPuzzlesY = 80, kNameY = 118;
+constexpr double kPuzzlesY = 80, kNameY = 112, kStarsY = 150;
+constexpr int kAllStars = 10 + 26 + 26;
+constexpr Color kStarred{58, 128, 96, 255};
+constexpr Color kNotYet{196, 192, 182, 255};
 constexpr double kAboutY = 232;
 constexpr const char* kAbout[] = {
-    "What this app keeps: the child's name, the finished farm puzzles, the rate-prompt",
-    "counter and these settings, in one file on this device. Nothing leaves the device:",
-    "no accounts, no ads, no tracking. A link out of the app asks for the check first.",
+    "What this app keeps: the child's name, the finished farm puzzles, the tracing stars, the",
+    "rate-prompt counter and these settings, in one file on this device. Nothing leaves the",
+    "device: no accounts, no ads, no tracking. A link out of the app asks for the check first.",
 };
 
 Anchor leftMiddle() { return Anchor::centerLeft(); }
@@ -220,7 +224,43 @@ class GrownupsCorner : public AppScene {
           kInk)
         ->shrinkToWidth(textRoom);
     button(thingsGroup_, "Clear", kRightButtonX, kNameY, kRightButtonW, [this] { confirmClearName(); }, "clearName");
-    label(thingsGroup_, "Each asks before it changes anything.", kRightLabelX + 8, kNameY + 26, 9, kQuiet);
+    drawStars();
+  }
+
+  // Which glyphs earned a star in the notebook: green, the others pale.
+  void drawStars() {
+    store::Stars stars;
+    if (auto db = openStore()) stars = store::readStars(*db);
+    label(thingsGroup_, "Tracing stars: " + std::to_string(stars.size()) + " of " + std::to_string(kAllStars),
+          kRightLabelX + 8, kStarsY, 10, kInk);
+    button(thingsGroup_, "Clear", kRightButtonX, kStarsY, kRightButtonW, [this] { confirmClearStars(); },
+           "clearStars");
+    auto row = [&](const std::string& title, double y, const std::string& glyphs, auto starred) {
+      label(thingsGroup_, title, kRightLabelX + 8, y, 8, kQuiet);
+      double x = kRightLabelX + 46;
+      double step = glyphs.size() > 10 ? 6.6 : 10;
+      for (char g : glyphs) {
+        auto t = stage().newText(thingsGroup_, std::string(1, g), x, y, kFont, 8);
+        t->setFillColor(starred(g) ? kStarred : kNotYet);
+        t->name = std::string("star ") + g;
+        t->id = starred(g) ? "starred" : "";
+        x += step;
+      }
+    };
+    row("Numbers", kStarsY + 20, "0123456789", [&](char g) { return stars.has(g, store::StarCase::Digit); });
+    row("Capitals", kStarsY + 32, "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+        [&](char g) { return stars.has(static_cast<char>(g - 'A' + 'a'), store::StarCase::Upper); });
+    row("Small", kStarsY + 44, "abcdefghijklmnopqrstuvwxyz",
+        [&](char g) { return stars.has(g, store::StarCase::Lower); });
+  }
+
+  void confirmClearStars() {
+    scope().showAlert("Clear the tracing stars?", "Every glyph will be without its star again.", {"Cancel", "Clear"},
+                      [this](int answer) {
+                        if (answer != 2) return;
+                        if (auto db = openStore()) store::clearStars(*db);
+                        drawThings();
+                      });
   }
 
   void confirmResetPuzzles() {

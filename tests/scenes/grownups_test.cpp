@@ -11,6 +11,7 @@
 #include "platform/headless/headless_backend.h"
 #include "scenes/scene_test_util.h"
 #include "store/app_store.h"
+#include "store/stars.h"
 
 namespace cb::test {
 namespace {
@@ -377,6 +378,8 @@ class CornerTest : public ::testing::Test {
       store::setUpSchema(*db);
       store::saveNameAndCaps(*db, "christopher", "both");
       for (std::size_t i = 0; i < 3; ++i) store::markPuzzleDone(*db, i);
+      store::addStar(*db, 'a', store::StarCase::Upper);
+      store::addStar(*db, '3', store::StarCase::Digit);
     }
     h.state().childsName = "christopher";
     h.engine().grownupsCheck().grantPass();
@@ -403,6 +406,23 @@ TEST_F(CornerTest, AVolumeStepIsAppliedAndKept) {
   auto db = store::openAppDatabase(dir, console);
   EXPECT_EQ(store::readSettings(*db).voices, 2);
   EXPECT_EQ(store::readSettings(*db).effects, 0);
+}
+
+TEST_F(CornerTest, ShowsWhichGlyphsEarnedAStarAndClearsThemOnlyWhenAsked) {
+  EXPECT_EQ(h.find("star A")->id, "starred");
+  EXPECT_EQ(h.find("star a")->id, "");
+  EXPECT_EQ(h.find("star 3")->id, "starred");
+  tapNamed("clearStars");
+  h.engine().alerts().answer(1);
+  h.frames(1);
+  EXPECT_EQ(h.find("star A")->id, "starred");
+  tapNamed("clearStars");
+  h.engine().alerts().answer(2);
+  h.frames(1);
+  EXPECT_EQ(h.find("star A")->id, "");
+  Console console;
+  auto db = store::openAppDatabase(dir, console);
+  EXPECT_EQ(store::readStars(*db).size(), 0u);
 }
 
 TEST_F(CornerTest, TheChildLockStartsAndEndsHere) {
