@@ -36,21 +36,22 @@ bool parseStep(const std::string& text, int& out) {
 
 }  // namespace
 
-SoundKind classifySound(const std::string& path, const std::string& soundSuffix) {
-  if (!soundSuffix.empty() && startsWith(baseName(path), soundSuffix)) return SoundKind::Voice;
+VolumeKind classifySound(const std::string& path, const std::string& soundSuffix) {
+  if (!soundSuffix.empty() && startsWith(baseName(path), soundSuffix)) return VolumeKind::Voice;
   for (const char* v : kVoiceFolders)
-    if (startsWith(path, v)) return SoundKind::Voice;
+    if (startsWith(path, v)) return VolumeKind::Voice;
   for (const char* m : kMusic)
-    if (startsWith(path, m)) return SoundKind::Music;
-  return SoundKind::Effect;
+    if (startsWith(path, m)) return VolumeKind::Music;
+  return VolumeKind::Effect;
 }
 
 double volumeOfStep(int step) { return static_cast<double>(step) / store::Settings::kVolumeSteps; }
 
 void loadSettings(AppContext& ctx) {
-  AppState* state = &ctx.state;
+  // Voices are what the sound policy calls narration: its prefix decides.
+  const SoundPolicy* policy = &ctx.engine.sound();
   ctx.engine.soundLevels().setClassifier(
-      [state](const std::string& path) { return classifySound(path, state->soundSuffix); });
+      [policy](const std::string& path) { return classifySound(path, policy->narrationPrefix()); });
   if (auto db = openStore(ctx)) {
     store::setUpSettings(*db);
     ctx.state.settings = store::readSettings(*db);
@@ -61,9 +62,9 @@ void loadSettings(AppContext& ctx) {
 void applySettings(AppContext& ctx) {
   const store::Settings& s = ctx.state.settings;
   SoundLevels& levels = ctx.engine.soundLevels();
-  levels.setLevel(SoundKind::Voice, volumeOfStep(s.voices));
-  levels.setLevel(SoundKind::Music, volumeOfStep(s.music));
-  levels.setLevel(SoundKind::Effect, volumeOfStep(s.effects));
+  levels.setLevel(VolumeKind::Voice, volumeOfStep(s.voices));
+  levels.setLevel(VolumeKind::Music, volumeOfStep(s.music));
+  levels.setLevel(VolumeKind::Effect, volumeOfStep(s.effects));
   if (ctx.engine.device().childLocked() != s.childLock) ctx.engine.device().setChildLock(s.childLock);
 }
 

@@ -12,7 +12,7 @@ namespace cb {
 // Voices are the narration (files carrying the language prefix, and the
 // spoken clock, shapes and laughs); music the loops, tunes and the music
 // room's notes; everything else is an effect.
-SoundKind classifySound(const std::string& path, const std::string& soundSuffix);
+VolumeKind classifySound(const std::string& path, const std::string& soundSuffix);
 
 // Reads the settings (creating their table when missing) and applies them.
 void loadSettings(AppContext& ctx);

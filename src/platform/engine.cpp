@@ -8,6 +8,7 @@ Engine::Engine(Backend& backend, Console& console)
       stage_(backend.resources(), console),
       input_(stage_),
       mixer_(makeLevelledMixer(makeTracingMixer(backend.createMixer(console), console), levels_)),
+      sound_(std::make_unique<SoundPolicy>(*mixer_)),
       alerts_(stage_, console),
       check_(stage_, console, backend.device()) {
   console_.setClock([this] { return clock_.now(); });

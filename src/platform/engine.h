@@ -8,6 +8,7 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_levels.h"
+#include "platform/audio/sound_policy.h"
 #include "platform/backend.h"
 #include "platform/dice.h"
 #include "platform/device/alert.h"
@@ -30,6 +31,8 @@ class Engine {
   Input& input() { return input_; }
   Clock& clock() { return clock_; }
   Mixer& mixer() { return *mixer_; }
+  // The sound rules every scope plays through (above the mixer).
+  SoundPolicy& sound() { return *sound_; }
   Device& device() { return backend_.device(); }
   Console& console() { return console_; }
   AlertOverlay& alerts() { return alerts_; }
@@ -62,6 +65,7 @@ class Engine {
   // Set while mixer_ is made, so declared before it.
   SoundLevels* levels_ = nullptr;
   std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<SoundPolicy> sound_;
   AlertOverlay alerts_;
   GrownupsCheck check_;
   Dice dice_;

@@ -7,8 +7,12 @@
 #include "app/app_scene.h"
 #include "layout/buttons_layout.h"
 #include "layout/letters_menu_layout.h"
+#include "layout/stars_layout.h"
+#include "platform/engine.h"
 #include "scenes/common/tile_opener.h"
 #include "scenes/scenes.h"
+#include "store/app_store.h"
+#include "store/stars.h"
 
 namespace cb::scenes {
 namespace {
@@ -25,7 +29,11 @@ class LettersMain : public AppScene {
     // Not moved or scaled: hotspot centres are stage coordinates.
     menu_ = stage().newGroup(root_);
     setFullVolume(mixer());
-    for (const auto& spot : layout::kLetterHotspots) addHotspot(spot);
+    store::Stars stars = readStars();
+    for (const auto& spot : layout::kLetterHotspots) {
+      addHotspot(spot);
+      if (stars.hasAny(spot.letter)) addStar(spot.area, spot.letter);
+    }
     addBackButton();
     return root_;
   }
@@ -52,6 +60,22 @@ class LettersMain : public AppScene {
       stopActiveChannels(mixer());
       gotoScene("classroom");
     });
+  }
+
+  // The stars the notebook has kept; none when the file cannot be read.
+  store::Stars readStars() {
+    auto db = store::openAppDatabase(engine().device().documentsDirectory(), engine().console());
+    if (!db) return {};
+    store::Stars stars = store::readStars(*db);
+    db->close();
+    return stars;
+  }
+
+  // A small star in the tile's top-right corner; it takes no touches, so the tile stays whole.
+  void addStar(const layout::Area& a, char glyph) {
+    double size = layout::kMenuStarSize, in = layout::kMenuStarInset;
+    auto star = stage().newImage(menu_, layout::kStarPicture, size, size, a.cx + a.w / 2 - in, a.cy - a.h / 2 + in);
+    star->name = std::string("star ") + glyph;
   }
 
   Ref<Group> root_, menu_;

@@ -57,7 +57,7 @@ TEST(ChildTouch, AFingerRestingOnTheScreenNeverBlocksATap) {
   {
     Harness h;
     h.gotoScene("scenes.letters.b");
-    h.advance(1200);
+    h.advance(4000);  // the name said at the start has ended
     int before = playsOf(h, "audio/letters/EN-b.mp3");
     h.touch(TouchPhase::Began, 100, 200, 1);
     Vec2 at = centreOf(h.find("caption"));

@@ -241,7 +241,7 @@ TEST(LinksOut, APlaceholderStoreIdCountsAsNoStorePage) {
 
 struct VolumeCase {
   const char* setting;
-  SoundKind kind;
+  VolumeKind kind;
   const char* scene;
   const char* path;  // a sound of that kind the scene plays at entry or on a tap
 };
@@ -272,7 +272,7 @@ TEST_P(VolumeSteps, EachStepChangesTheChannelsOfItsKindAtOnce) {
   }
   // The other kinds are left as they were.
   ASSERT_TRUE(changeSetting(h.app().context(), c.setting, "1"));
-  for (SoundKind k : {SoundKind::Voice, SoundKind::Music, SoundKind::Effect})
+  for (VolumeKind k : {VolumeKind::Voice, VolumeKind::Music, VolumeKind::Effect})
     if (k != c.kind) EXPECT_DOUBLE_EQ(h.engine().soundLevels().level(k), 1);
   // The trace shows each step.
   EXPECT_NE(h.trace().find("volume "), std::string::npos);
@@ -280,9 +280,9 @@ TEST_P(VolumeSteps, EachStepChangesTheChannelsOfItsKindAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, VolumeSteps,
-    ::testing::Values(VolumeCase{"music", SoundKind::Music, "classroom", "audio/school_bk.mp3"},
-                      VolumeCase{"voices", SoundKind::Voice, "scenes.letters.a", "audio/letters/EN-a.mp3"},
-                      VolumeCase{"effects", SoundKind::Effect, "splash", "audio/splash/chimes.mp3"}));
+    ::testing::Values(VolumeCase{"music", VolumeKind::Music, "classroom", "audio/school_bk.mp3"},
+                      VolumeCase{"voices", VolumeKind::Voice, "scenes.letters.a", "audio/letters/EN-a.mp3"},
+                      VolumeCase{"effects", VolumeKind::Effect, "splash", "audio/splash/chimes.mp3"}));
 
 TEST(VolumeSteps, ASoundStartedLaterTakesItsKindsLevelAndScenesKeepTheirOwnVolumes) {
   Harness h(in(freshDir("volumes-later"), "scenes.picture"));
@@ -312,7 +312,7 @@ TEST(GrownupsSettings, SurviveARestartAndALockStartsAgain) {
   EXPECT_EQ(s.effects, 3);
   EXPECT_TRUE(s.childLock);
   EXPECT_TRUE(h.engine().device().childLocked());
-  EXPECT_DOUBLE_EQ(h.engine().soundLevels().level(SoundKind::Voice), 0.25);
+  EXPECT_DOUBLE_EQ(h.engine().soundLevels().level(VolumeKind::Voice), 0.25);
   EXPECT_DOUBLE_EQ(h.mixer().volume(1), 0);  // the school music, off
 }
 
@@ -399,9 +399,9 @@ class CornerTest : public ::testing::Test {
 TEST_F(CornerTest, AVolumeStepIsAppliedAndKept) {
   tapNamed("voices 2");
   EXPECT_EQ(h.state().settings.voices, 2);
-  EXPECT_DOUBLE_EQ(h.engine().soundLevels().level(SoundKind::Voice), 0.5);
+  EXPECT_DOUBLE_EQ(h.engine().soundLevels().level(VolumeKind::Voice), 0.5);
   tapNamed("effects 0");
-  EXPECT_DOUBLE_EQ(h.engine().soundLevels().level(SoundKind::Effect), 0);
+  EXPECT_DOUBLE_EQ(h.engine().soundLevels().level(VolumeKind::Effect), 0);
   Console console;
   auto db = store::openAppDatabase(dir, console);
   EXPECT_EQ(store::readSettings(*db).voices, 2);

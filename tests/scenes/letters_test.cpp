@@ -128,11 +128,15 @@ TEST(LetterFrame, ATouchEndingOnEitherGlyphOpensTheNotebook) {
   }
 }
 
-TEST(LetterFrame, CaptionTapSpeaksTheNameAgainOverTheFirst) {
+TEST(LetterFrame, CaptionTapSpeaksTheNameAgainOnceTheFirstHasEnded) {
   Harness h;
   h.gotoScene("scenes.letters.b");
   h.advance(1100);
   Vec2 at = centreOf(h.find("caption"));
+  // While the name is being said a tap does not start it over.
+  h.tap(at.x, at.y);
+  EXPECT_EQ(playsOf(h, "audio/letters/EN-b.mp3"), 1);
+  h.advance(2500);
   h.tap(at.x, at.y);
   EXPECT_EQ(playsOf(h, "audio/letters/EN-b.mp3"), 2);
   EXPECT_EQ(h.scene(), "scenes.letters.b");

@@ -324,6 +324,23 @@ tick() {
   rm -f "$1.a.wav"
 }
 
+# soft_tick OUT FREQ: a quiet tick, a crayon picked up.
+soft_tick() {
+  tick "$1.t.wav" "$2"
+  fx "$1.t.wav" "$1" gain -n -14
+  rm -f "$1.t.wav"
+}
+
+# traced_cheer OUT: bells climbing over a short, light cheer, a glyph traced.
+traced_cheer() {
+  fanfare "$1.f.wav"
+  cheers "$1.c.wav"
+  fx "$1.c.wav" "$1.q.wav" trim 0 1.4 fade t 0 1.4 0.6 gain -10
+  layer "$1.m.wav" "0:$1.f.wav" "0.15:$1.q.wav"
+  fx "$1.m.wav" "$1" gain -n -1
+  rm -f "$1.f.wav" "$1.c.wav" "$1.q.wav" "$1.m.wav"
+}
+
 # hit OUT FREQ: a bonk on a shape, pitched per shape.
 hit() {
   gen "$1.a.wav" 0.35 sine "$2:$(awk -v f="$2" 'BEGIN{print f*0.7}')" sine mix "$(awk -v f="$2" 'BEGIN{print f*2.1}')" : fade l 0 0.35 0.33 gain -6
@@ -552,6 +569,8 @@ audio/classroom/explosion3.mp3         explosion 0.8 1800
 audio/caterpillar/crunch.mp3           crunch 6 0.45
 audio/generic/puzzle_ping.mp3          ping 1760
 audio/generic/puzzle_completed.mp3     fanfare
+audio/generic/traced_cheer.mp3         traced_cheer
+audio/generic/crayon_tick.mp3          soft_tick 2600
 audio/letters/letterD/dolphinclicks.mp3 dolphin
 audio/letters/letterF/firework1.mp3    firework 700 2400 0.8
 audio/letters/letterF/firework3.mp3    firework 900 3000 0.6

@@ -12,28 +12,28 @@ class LevelledMixer : public Mixer, public SoundLevels {
   explicit LevelledMixer(std::unique_ptr<Mixer> inner) : inner_(std::move(inner)) {
     sceneVolume_.fill(1);
     heard_.fill(1);
-    kinds_.fill(SoundKind::Effect);
+    kinds_.fill(VolumeKind::Effect);
     levels_.fill(1);
   }
 
   // --- SoundLevels ---
-  void setClassifier(std::function<SoundKind(const std::string&)> classify) override {
+  void setClassifier(std::function<VolumeKind(const std::string&)> classify) override {
     classify_ = std::move(classify);
   }
-  void setLevel(SoundKind kind, double level) override {
+  void setLevel(VolumeKind kind, double level) override {
     levels_[index(kind)] = std::clamp(level, 0.0, 1.0);
     for (int c = 1; c <= kChannels; ++c)
       if (kinds_[c] == kind) apply(c);
   }
-  double level(SoundKind kind) const override { return levels_[index(kind)]; }
-  SoundKind channelKind(int channel) const override {
-    return valid(channel) ? kinds_[channel] : SoundKind::Effect;
+  double level(VolumeKind kind) const override { return levels_[index(kind)]; }
+  VolumeKind channelKind(int channel) const override {
+    return valid(channel) ? kinds_[channel] : VolumeKind::Effect;
   }
 
   // --- Mixer ---
   SoundId load(const std::string& path) override {
     SoundId id = inner_->load(path);
-    if (id) soundKinds_[id] = classify_ ? classify_(path) : SoundKind::Effect;
+    if (id) soundKinds_[id] = classify_ ? classify_(path) : VolumeKind::Effect;
     return id;
   }
   void dispose(SoundId sound) override {
@@ -69,7 +69,7 @@ class LevelledMixer : public Mixer, public SoundLevels {
   std::size_t soundBytes() const override { return inner_->soundBytes(); }
 
  private:
-  static std::size_t index(SoundKind k) { return static_cast<std::size_t>(k); }
+  static std::size_t index(VolumeKind k) { return static_cast<std::size_t>(k); }
   static bool valid(int c) { return c >= 1 && c <= kChannels; }
   // Gives the inner mixer what the channel is heard at, when that changed.
   void apply(int c) {
@@ -80,11 +80,11 @@ class LevelledMixer : public Mixer, public SoundLevels {
   }
 
   std::unique_ptr<Mixer> inner_;
-  std::function<SoundKind(const std::string&)> classify_;
-  std::map<SoundId, SoundKind> soundKinds_;
+  std::function<VolumeKind(const std::string&)> classify_;
+  std::map<SoundId, VolumeKind> soundKinds_;
   std::array<double, kChannels + 1> sceneVolume_{}, heard_{};
-  std::array<SoundKind, kChannels + 1> kinds_{};
-  std::array<double, kSoundKinds> levels_{};
+  std::array<VolumeKind, kChannels + 1> kinds_{};
+  std::array<double, kVolumeKinds> levels_{};
 };
 
 }  // namespace

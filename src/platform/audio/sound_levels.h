@@ -11,19 +11,19 @@
 
 namespace cb {
 
-enum class SoundKind { Voice = 0, Music = 1, Effect = 2 };
-constexpr int kSoundKinds = 3;
+enum class VolumeKind { Voice = 0, Music = 1, Effect = 2 };
+constexpr int kVolumeKinds = 3;
 
 class SoundLevels {
  public:
   virtual ~SoundLevels() = default;
   // Tells the kind of a sound from its path (loaded sounds keep their kind).
-  virtual void setClassifier(std::function<SoundKind(const std::string& path)> classify) = 0;
+  virtual void setClassifier(std::function<VolumeKind(const std::string& path)> classify) = 0;
   // 0 (silent) to 1 (full); playing channels change at once.
-  virtual void setLevel(SoundKind kind, double level) = 0;
-  virtual double level(SoundKind kind) const = 0;
+  virtual void setLevel(VolumeKind kind, double level) = 0;
+  virtual double level(VolumeKind kind) const = 0;
   // The kind of what the channel plays or last played (Effect when idle).
-  virtual SoundKind channelKind(int channel) const = 0;
+  virtual VolumeKind channelKind(int channel) const = 0;
 };
 
 // Wraps a mixer; `levels` is set to the layer's own controls.
