@@ -273,7 +273,9 @@ TEST_P(VolumeSteps, EachStepChangesTheChannelsOfItsKindAtOnce) {
   // The other kinds are left as they were.
   ASSERT_TRUE(changeSetting(h.app().context(), c.setting, "1"));
   for (VolumeKind k : {VolumeKind::Voice, VolumeKind::Music, VolumeKind::Effect})
-    if (k != c.kind) EXPECT_DOUBLE_EQ(h.engine().soundLevels().level(k), 1);
+    if (k != c.kind) {
+      EXPECT_DOUBLE_EQ(h.engine().soundLevels().level(k), 1);
+    }
   // The trace shows each step.
   EXPECT_NE(h.trace().find("volume "), std::string::npos);
 }
