@@ -273,39 +273,59 @@ class SdlRenderer : public Renderer {
   void beginFrame() override {
     res_.newFrame();
     triangles_ = 0;
+    batches_ = 0;
+    batch_.clear();
     depth_ = 0;
     SDL_SetRenderTarget(r_, nullptr);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
   }
 
+  // Runs of triangles that share a texture and blend mode go to SDL in one
+  // call; anything else drawn first flushes the run, so the order is exact.
   void drawTriangles(int textureId, const std::vector<Vertex>& v, BlendMode blend) override {
     if (v.empty()) return;
     SDL_Texture* tex = textureId ? res_.texture(textureId) : nullptr;
     if (textureId && !tex) return;
-    toPixels(v);
     SDL_BlendMode mode = blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (tex) SDL_SetTextureBlendMode(tex, mode);
-    else SDL_SetRenderDrawBlendMode(r_, mode);
-    SDL_RenderGeometry(r_, tex, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+    if (!batch_.empty() && (tex != batchTexture_ || mode != batchMode_)) flush();
+    batchTexture_ = tex;
+    batchMode_ = mode;
+    appendPixels(batch_, v.data(), v.size());
     triangles_ += static_cast<long>(v.size() / 3);
+    if (!batching_) flush();
   }
+  void setBatching(bool on) { batching_ = on; }
 
+  // Text goes on its own: making its texture may drop other text textures.
   void drawText(const std::string& text, const TextStyle& style, Color color, const Vertex quad[4],
                 BlendMode blend) override {
+    flush();
     SDL_Texture* t = res_.textTexture(text, style, pixelScale());
     if (!t) return;
-    std::vector<Vertex> v = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
+    Vertex v[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
     for (auto& x : v) x.color = color;
-    toPixels(v);
-    SDL_SetTextureBlendMode(t, blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(r_, t, scratch_.data(), 6, nullptr, 0);
+    batchTexture_ = t;
+    batchMode_ = blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    appendPixels(batch_, v, 6);
+    flush();
     triangles_ += 2;
+  }
+
+  // Hands the pending run of triangles to SDL.
+  void flush() {
+    if (batch_.empty()) return;
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchMode_);
+    else SDL_SetRenderDrawBlendMode(r_, batchMode_);
+    SDL_RenderGeometry(r_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    batch_.clear();
+    ++batches_;
   }
 
   // Masked content is drawn into an offscreen layer, multiplied by the
   // mask's alpha, then laid over what was below.
   void beginMask() override {
+    flush();
     SDL_Texture* layer = target(depth_ * 2);
     ++depth_;
     if (!layer) return;
@@ -315,6 +335,7 @@ class SdlRenderer : public Renderer {
   }
 
   void endMask(const Texture& mask, const Vertex quad[4]) override {
+    flush();
     if (depth_ <= 0) return;
     --depth_;
     SDL_Texture* layer = target(depth_ * 2);
@@ -342,10 +363,15 @@ class SdlRenderer : public Renderer {
     SDL_RenderCopy(r_, layer, nullptr, nullptr);
   }
 
-  void endFrame() override { SDL_SetRenderTarget(r_, nullptr); }
+  void endFrame() override {
+    flush();
+    SDL_SetRenderTarget(r_, nullptr);
+  }
+  long batchesDrawn() const { return batches_; }
   long trianglesDrawn() const override { return triangles_; }
 
   void outline(const std::vector<std::array<Vec2, 4>>& quads) {
+    flush();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, 255, 0, 200, 255);
     for (const auto& q : quads) {
@@ -359,10 +385,15 @@ class SdlRenderer : public Renderer {
 
  private:
   void toPixels(const std::vector<Vertex>& v) {
-    scratch_.resize(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
+    scratch_.clear();
+    appendPixels(scratch_, v.data(), v.size());
+  }
+  void appendPixels(std::vector<SDL_Vertex>& out, const Vertex* v, std::size_t n) const {
+    std::size_t at = out.size();
+    out.resize(at + n);
+    for (std::size_t i = 0; i < n; ++i) {
       const Vertex& s = v[i];
-      scratch_[i] = {{float(s.x * sx_), float(s.y * sy_)}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.u, s.v}};
+      out[at + i] = {{float(s.x * sx_), float(s.y * sy_)}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.u, s.v}};
     }
   }
   SDL_Texture* target(int index) {
@@ -378,6 +409,11 @@ class SdlRenderer : public Renderer {
   int w_ = 0, h_ = 0;
   double sx_ = 1, sy_ = 1;
   std::vector<SDL_Vertex> scratch_;
+  std::vector<SDL_Vertex> batch_;
+  SDL_Texture* batchTexture_ = nullptr;
+  SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
+  long batches_ = 0;
+  bool batching_ = true;
   std::vector<SDL_Texture*> targets_;
   int depth_ = 0;
   long triangles_ = 0;
@@ -613,7 +649,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   // Decoded pictures are large single blocks. With a fixed threshold they
   // are always mapped on their own, so freeing a scene's pictures gives the
   // memory back to the system instead of leaving holes in the heap.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -655,6 +691,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   TTF_Init();
   impl->resources = std::make_unique<SdlResources>(impl->sdlRenderer, options.assetDir, console);
   impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, *impl->resources);
+  impl->renderer->setBatching(options.batchDrawing);
   impl->updateViewport();
   SDL_GetWindowSize(impl->window, &impl->screenW, &impl->screenH);
   if (options.fullscreen) SDL_GetRendererOutputSize(impl->sdlRenderer, &impl->screenW, &impl->screenH);

@@ -22,6 +22,9 @@ struct SdlOptions {
   bool virtualClock = false;  // scripted runs: every frame is exactly 1/30 s
   bool showHitAreas = false;
   bool hidden = false;        // no window on screen (benchmarks)
+  // Runs of triangles sharing a texture go to SDL in one call; off draws
+  // each object on its own (the tests compare the two).
+  bool batchDrawing = true;
   // The local time of day; unset: the system clock in the local time zone.
   std::optional<LocalTime> localTime;
 };
