@@ -48,7 +48,7 @@ void Engine::runFrame(double nowMs) {
   alerts_.dropClosedOwners();
   if (alerts_.layer()) alerts_.layer()->toFront();
 
-  if (Renderer* r = backend_.renderer()) {
+  if (Renderer* r = backend_.renderer(); r && backend_.readyToDraw()) {
     stage_.render(*r);
     backend_.present();
   }

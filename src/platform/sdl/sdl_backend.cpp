@@ -26,6 +26,7 @@
 #include "platform/display/picture_cache.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/types.h"
 
 namespace cb {
@@ -35,6 +36,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMixerBufferFrames = 512;
+// How long the last frame may stand while a new scene's pictures decode.
+constexpr double kMaxHoldMs = 250;
 
 // Measuring text at a fixed pixel size keeps layout the same in every window.
 constexpr double kMeasureScale = 4;
@@ -47,9 +50,13 @@ std::string fontFile(const std::string& font) {
 
 class SdlResources : public Resources {
  public:
-  SdlResources(SDL_Renderer* r, fs::path root, Console& console)
-      : renderer_(r), root_(std::move(root)), console_(console) {}
+  SdlResources(SDL_Renderer* r, fs::path root, Console& console, PictureDecoder& decoder)
+      : renderer_(r), root_(std::move(root)), console_(console), decoder_(decoder) {}
   ~SdlResources() override {
+    for (auto& [file, f] : early_)
+      if (SDL_Surface* s = f.get().surface) SDL_FreeSurface(s);
+    for (auto& [id, p] : pending_)
+      if (SDL_Surface* s = p.surface.get().surface) SDL_FreeSurface(s);
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
     for (auto& [k, s] : surfaces_) SDL_FreeSurface(s);
     for (auto& [k, f] : fonts_)
@@ -80,6 +87,9 @@ class SdlResources : public Resources {
   }
   void releaseAfterScene() override {
     free(cache_.takeUnused());
+    for (auto& [file, f] : early_)
+      if (SDL_Surface* s = f.get().surface) SDL_FreeSurface(s);
+    early_.clear();
     dropTextNotDrawnSince(drawSerial_);
   }
 
@@ -144,14 +154,31 @@ class SdlResources : public Resources {
   }
 
   const std::vector<std::string>& missingFiles() const override { return missing_; }
-  SDL_Texture* texture(int id) const {
+  // The texture of a picture, uploaded here when its decode was still
+  // pending (the first draw of a picture read on a worker thread).
+  SDL_Texture* texture(int id) {
+    if (auto p = pending_.find(id); p != pending_.end()) upload(p);
     auto it = textures_.find(id);
     return it == textures_.end() ? nullptr : it->second;
   }
+  // True while a picture asked for is still being decoded.
+  bool decoding() const {
+    for (const auto& [id, p] : pending_)
+      if (p.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+    return false;
+  }
+  // Decodes started before the window existed (start-up), by file; a later
+  // read of the same file takes the result.
+  using EarlyDecodes = std::map<std::string, std::shared_future<DecodedPicture>>;
+  void adoptEarly(EarlyDecodes early) { early_ = std::move(early); }
 
  private:
   void free(const std::vector<TexturePtr>& pictures) {
     for (const TexturePtr& tex : pictures) {
+      if (auto p = pending_.find(tex->id); p != pending_.end()) {
+        if (SDL_Surface* s = p->second.surface.get().surface) SDL_FreeSurface(s);
+        pending_.erase(p);
+      }
       if (auto it = textures_.find(tex->id); it != textures_.end()) {
         SDL_DestroyTexture(it->second);
         textures_.erase(it);
@@ -165,10 +192,31 @@ class SdlResources : public Resources {
     }
   }
 
+  // The size comes from the file's header at once; the pixels are decoded
+  // on a worker thread and uploaded at the first draw. A file whose header
+  // cannot be read is decoded here, so its failure is told at once.
   TexturePtr read(const std::string& path) {
     auto tex = std::make_shared<Texture>();
     tex->path = path;
     auto chosen = chooseImageFile(root_, path, ppu_);
+    std::optional<PixelSize> size = chosen ? readImageSize(chosen->file) : std::nullopt;
+    if (chosen && size && size->width > 0 && size->height > 0) {
+      tex->id = nextId_++;
+      tex->fileScale = chosen->scale;
+      tex->width = size->width / chosen->scale;
+      tex->height = size->height / chosen->scale;
+      tex->bytes = std::size_t(size->width) * std::size_t(size->height) * 4;
+      files_[tex->id] = chosen->file;
+      std::shared_future<DecodedPicture> decoded;
+      if (auto e = early_.find(chosen->file.string()); e != early_.end()) {
+        decoded = e->second;
+        early_.erase(e);
+      } else {
+        decoded = decoder_.decode(chosen->file);
+      }
+      pending_[tex->id] = {path, std::move(decoded)};
+      return tex;
+    }
     SDL_Texture* t = chosen ? IMG_LoadTexture(renderer_, chosen->file.c_str()) : nullptr;
     if (!t) {
       console_.line("missing or broken picture: " + path + (chosen ? std::string(" (") + IMG_GetError() + ")" : ""));
@@ -187,6 +235,29 @@ class SdlResources : public Resources {
     textures_[tex->id] = t;
     files_[tex->id] = chosen->file;
     return tex;
+  }
+
+  struct Pending {
+    std::string path;
+    std::shared_future<DecodedPicture> surface;
+  };
+
+  void upload(std::map<int, Pending>::iterator p) {
+    int id = p->first;
+    std::string path = p->second.path;
+    DecodedPicture decoded = p->second.surface.get();
+    pending_.erase(p);
+    SDL_Texture* t = decoded.surface ? SDL_CreateTextureFromSurface(renderer_, decoded.surface) : nullptr;
+    if (decoded.surface) SDL_FreeSurface(decoded.surface);
+    if (!t) {
+      console_.line("missing or broken picture: " + path + " (" +
+                    (decoded.error.empty() ? std::string(SDL_GetError()) : decoded.error) + ")");
+      missing_.push_back(path);
+      return;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    textures_[id] = t;
   }
 
   SDL_Surface* surfaceFor(int id) {
@@ -237,7 +308,10 @@ class SdlResources : public Resources {
   int nextId_ = 1;
   long drawSerial_ = 0;
   PictureCache cache_;
+  PictureDecoder& decoder_;
   std::map<int, SDL_Texture*> textures_;
+  std::map<int, Pending> pending_;
+  EarlyDecodes early_;
   std::map<int, fs::path> files_;
   std::map<int, SDL_Surface*> surfaces_;
   std::map<std::string, TTF_Font*> fonts_;
@@ -621,6 +695,9 @@ class SdlDevice : public Device {
 struct SdlBackend::Impl {
   SdlOptions options;
   Console* console = nullptr;
+  // Before the resources, so it outlives every decode they wait for.
+  std::unique_ptr<PictureDecoder> decoder;
+  double holdingSinceMs = -1;  // a new scene's pictures are still decoding
   SDL_Window* window = nullptr;
   SDL_Renderer* sdlRenderer = nullptr;
   std::unique_ptr<SdlResources> resources;
@@ -669,6 +746,19 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   auto impl = std::make_unique<Impl>();
   impl->options = options;
   impl->console = &console;
+  impl->decoder = std::make_unique<PictureDecoder>(PictureDecoder::defaultWorkers());
+  // The first pictures decode while the window and renderer are made, for
+  // the density the window will most likely have.
+  SdlResources::EarlyDecodes early;
+  {
+    double w = options.width, h = options.height;
+    SDL_DisplayMode mode;
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) w = mode.w, h = mode.h;
+    double ppu = std::max(w / kStageWidth, h / kStageHeight);
+    for (const std::string& path : options.earlyPictures)
+      if (auto chosen = chooseImageFile(options.assetDir, path, ppu))
+        early.emplace(chosen->file.string(), impl->decoder->decode(chosen->file));
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -689,10 +779,11 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   TTF_Init();
-  impl->resources = std::make_unique<SdlResources>(impl->sdlRenderer, options.assetDir, console);
+  impl->resources = std::make_unique<SdlResources>(impl->sdlRenderer, options.assetDir, console, *impl->decoder);
   impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, *impl->resources);
   impl->renderer->setBatching(options.batchDrawing);
   impl->updateViewport();
+  impl->resources->adoptEarly(std::move(early));
   SDL_GetWindowSize(impl->window, &impl->screenW, &impl->screenH);
   if (options.fullscreen) SDL_GetRendererOutputSize(impl->sdlRenderer, &impl->screenW, &impl->screenH);
 
@@ -884,5 +975,24 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
 }
 
 void SdlBackend::setShowHitAreas(bool on) { impl_->showHitAreas = on; }
+
+bool SdlBackend::readyToDraw() {
+  if (!impl_->options.holdWhileDecoding || !impl_->resources->decoding()) {
+    impl_->holdingSinceMs = -1;
+    return true;
+  }
+  // The wall clock: the hold is about what the child sees, whatever clock
+  // the frames run on.
+  double now = static_cast<double>(SDL_GetTicks64());
+  if (impl_->holdingSinceMs < 0) impl_->holdingSinceMs = now;
+
+  // Never hold the last frame for long: past this, draw and wait.
+  if (now - impl_->holdingSinceMs > kMaxHoldMs) {
+    impl_->holdingSinceMs = -1;
+
+    return true;
+  }
+  return false;
+}
 
 }  // namespace cb
