@@ -38,6 +38,8 @@ namespace {
 constexpr int kMixerBufferFrames = 512;
 // How long the last frame may stand while a new scene's pictures decode.
 constexpr double kMaxHoldMs = 250;
+// Pixels handed to the GPU in one held frame (two 1024 x 1024 sheets).
+constexpr std::size_t kUploadBytesPerFrame = 8u << 20;
 
 // Measuring text at a fixed pixel size keeps layout the same in every window.
 constexpr double kMeasureScale = 4;
@@ -161,11 +163,20 @@ class SdlResources : public Resources {
     auto it = textures_.find(id);
     return it == textures_.end() ? nullptr : it->second;
   }
-  // True while a picture asked for is still being decoded.
-  bool decoding() const {
-    for (const auto& [id, p] : pending_)
-      if (p.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
-    return false;
+  // Uploads decoded pictures, up to about `budgetBytes` of pixels, so a
+  // scene's big sheets reach the GPU over several frames; true when no
+  // picture asked for is left to decode or upload.
+  bool uploadDecoded(std::size_t budgetBytes) {
+    std::size_t spent = 0;
+    for (auto p = pending_.begin(); p != pending_.end() && spent < budgetBytes;) {
+      if (p->second.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        ++p;
+        continue;
+      }
+      if (SDL_Surface* s = p->second.surface.get().surface) spent += surfaceBytes(s);
+      upload(p++);
+    }
+    return pending_.empty();
   }
   // Decodes started before the window existed (start-up), by file; a later
   // read of the same file takes the result.
@@ -977,7 +988,7 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
 void SdlBackend::setShowHitAreas(bool on) { impl_->showHitAreas = on; }
 
 bool SdlBackend::readyToDraw() {
-  if (!impl_->options.holdWhileDecoding || !impl_->resources->decoding()) {
+  if (!impl_->options.holdWhileDecoding || impl_->resources->uploadDecoded(kUploadBytesPerFrame)) {
     impl_->holdingSinceMs = -1;
     return true;
   }
