@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kMixerBufferFrames = 512;
 // How long the last frame may stand while a new scene's pictures decode.
-constexpr double kMaxHoldMs = 250;
+constexpr double kMaxHoldMs = 400;
 // Pixels handed to the GPU in one held frame (two 1024 x 1024 sheets).
 constexpr std::size_t kUploadBytesPerFrame = 8u << 20;
 
