@@ -24,6 +24,7 @@ void BM_FirstSplashFrame(benchmark::State& state) {
     o.virtualClock = true;
     o.earlyPictures = cb::App::firstPictures();
     std::string error;
+    auto start = std::chrono::steady_clock::now();
     auto backend = cb::SdlBackend::create(o, console, error);
     if (!backend) {
       state.SkipWithError(error.c_str());
@@ -34,10 +35,12 @@ void BM_FirstSplashFrame(benchmark::State& state) {
     app.start();
     backend->pollEvents(engine);
     engine.runFrame(backend->nowMs());  // builds the splash and presents it
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   std::filesystem::remove_all(docs);
 }
-BENCHMARK(BM_FirstSplashFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Both are timed up to the first present; shutting down is not start-up.
+BENCHMARK(BM_FirstSplashFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 // Where the time to the first frame goes: backend (SDL, window, renderer),
 // engine (mixer and audio device), app start (state, registry), first frame
@@ -86,6 +89,7 @@ BENCHMARK(BM_StartupSteps)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_EmptySdlWindow(benchmark::State& state) {
   for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       state.SkipWithError(SDL_GetError());
       return;
@@ -94,12 +98,13 @@ void BM_EmptySdlWindow(benchmark::State& state) {
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();
   }
 }
-BENCHMARK(BM_EmptySdlWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EmptySdlWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace
 

@@ -736,7 +736,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
 #ifdef __GLIBC__
   // Decoded pictures are large single blocks. With a fixed threshold they
   // are always mapped on their own, so freeing a scene's pictures gives the
-  // memory back to the system instead of leaving holes in the heap.
+  // memory back to the system instead of leaving holes in the heap; at 1 MB
+  // the GL driver's vertex buffers, remade every frame, stay in the heap.
   mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
