@@ -1,5 +1,9 @@
 #include "platform/engine.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_platform.h"
+#endif
+
 namespace cb {
 
 Engine::Engine(Backend& backend, Console& console)
@@ -7,8 +11,10 @@ Engine::Engine(Backend& backend, Console& console)
       console_(console),
       stage_(backend.resources(), console),
       input_(stage_),
-      mixer_(makeTracingMixer(backend.createMixer(console), console)),
-      alerts_(stage_, console) {
+      mixer_(makeLevelledMixer(makeTracingMixer(backend.createMixer(console), console), levels_)),
+      sound_(std::make_unique<SoundPolicy>(*mixer_)),
+      alerts_(stage_, console),
+      check_(stage_, console, backend.device()) {
   console_.setClock([this] { return clock_.now(); });
   scenes_ = std::make_unique<SceneManager>(*this);
 }
@@ -30,7 +36,7 @@ void Engine::runFrame(double nowMs) {
   clock_.setNow(nowMs);
   ++frames_;
 
-  input_.deliver();
+  input_.deliver(nowMs);
   mixer_->update(nowMs);
   alerts_.deliverAnswers();
   clock_.fireTimers();
@@ -47,6 +53,8 @@ void Engine::runFrame(double nowMs) {
   scenes_->processPendingSwitch();
   alerts_.dropClosedOwners();
   if (alerts_.layer()) alerts_.layer()->toFront();
+  check_.dropClosedOwners();
+  if (check_.layer()) check_.layer()->toFront();
 
   if (Renderer* r = backend_.renderer(); r && backend_.readyToDraw()) {
     stage_.render(*r);
@@ -61,6 +69,10 @@ void Engine::runFrame(double nowMs) {
 }
 
 void Engine::runLoop() {
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop; it calls back once per display refresh.
+  web::runMainLoop(*this);
+#endif
   while (!quit_) {
     if (!backend_.pollEvents(*this)) break;
     runFrame(backend_.nowMs());

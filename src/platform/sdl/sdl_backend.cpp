@@ -28,6 +28,9 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/picture_decoder.h"
 #include "platform/types.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_platform.h"
+#endif
 
 namespace cb {
 
@@ -43,12 +46,6 @@ constexpr std::size_t kUploadBytesPerFrame = 8u << 20;
 
 // Measuring text at a fixed pixel size keeps layout the same in every window.
 constexpr double kMeasureScale = 4;
-
-std::string fontFile(const std::string& font) {
-  if (font == "Print Bold") return "fonts/PrintBold.ttf";
-  if (font == "Arial") return "fonts/Arial.ttf";
-  return "fonts/DejaVuSans.ttf";
-}
 
 class SdlResources : public Resources {
  public:
@@ -101,6 +98,7 @@ class SdlResources : public Resources {
   TTF_Font* font(const std::string& name, int px) {
     auto key = name + "#" + std::to_string(px);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    fetchAsset(root_, fontFile(name));
     fs::path file = root_ / fontFile(name);
     TTF_Font* f = TTF_OpenFont(file.c_str(), px);
     if (!f) console_.once("font:" + name, "missing font: " + fontFile(name) + " (" + TTF_GetError() + ")");
@@ -533,6 +531,7 @@ class SdlMixer : public Mixer {
   }
 
   SoundId load(const std::string& path) override {
+    fetchAsset(root_, path);
     Mix_Chunk* chunk = Mix_LoadWAV((root_ / path).c_str());
     if (!chunk) {
       console_.once("sound:" + path, "missing or broken sound: " + path + " (" + Mix_GetError() + ")");
@@ -694,8 +693,24 @@ class SdlDevice : public Device {
     if (SDL_OpenURL(url.c_str()) != 0) console_.line("cannot open " + url + ": " + SDL_GetError());
   }
   void showRatePopup(const RateRequest& request) override { openUrl(ratePageUrl(request)); }
+  // Full screen with the keyboard held by the window; pollEvents ignores
+  // the window's close, quit requests (Alt+F4) and Escape while it is on.
+  void setChildLock(bool on) override {
+    if (on == childLocked_) return;
+    childLocked_ = on;
+    console_.trace(on ? "lock on" : "lock off");
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_, on || fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowKeyboardGrab(window_, on ? SDL_TRUE : SDL_FALSE);
+  }
+  void attach(SDL_Window* window, bool fullscreen) {
+    window_ = window;
+    fullscreen_ = fullscreen;
+  }
 
  private:
+  SDL_Window* window_ = nullptr;
+  bool fullscreen_ = false;
   fs::path docs_;
   Console& console_;
   LocalTimeSource time_;
@@ -740,8 +755,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   // the GL driver's vertex buffers, remade every frame, stay in the heap.
   mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
+#ifdef __EMSCRIPTEN__
+  web::install();
+#endif
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // Under the child lock the held keyboard keeps Alt+Tab inside the app.
+  SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = std::string("no display available (") + SDL_GetError() + ")";
     return nullptr;
@@ -810,6 +830,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
     }
   }
   impl->device = std::make_unique<SdlDevice>(docs, options.localTime, console);
+  impl->device->attach(impl->window, options.fullscreen);
   impl->startTicks = SDL_GetTicks64();
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
@@ -908,6 +929,8 @@ bool SdlBackend::pollEvents(Engine& engine) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
+        // Under the child lock only a grown-up, in the corner, lets the app go.
+        if (impl_->device->childLocked()) break;
         return false;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->updateViewport();
@@ -940,6 +963,7 @@ bool SdlBackend::pollEvents(Engine& engine) {
       }
       case SDL_KEYDOWN: {
         std::string k = keyName(e.key.keysym.sym);
+        if (k == "escape" && impl_->device->childLocked()) break;
         if (k == "escape" && engine.alerts().isOpen()) engine.alerts().answer(0);
         else if (!k.empty()) engine.input().queueKey(k);
         break;
