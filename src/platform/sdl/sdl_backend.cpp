@@ -779,18 +779,6 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   impl->options = options;
   impl->console = &console;
   impl->decoder = std::make_unique<PictureDecoder>(PictureDecoder::defaultWorkers());
-  // The first pictures decode while the window and renderer are made, for
-  // the density the window will most likely have.
-  SdlResources::EarlyDecodes early;
-  {
-    double w = options.width, h = options.height;
-    SDL_DisplayMode mode;
-    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) w = mode.w, h = mode.h;
-    double ppu = std::max(w / kStageWidth, h / kStageHeight);
-    for (const std::string& path : options.earlyPictures)
-      if (auto chosen = chooseImageFile(options.assetDir, path, ppu))
-        early.emplace(chosen->file.string(), impl->decoder->decode(chosen->file));
-  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -801,6 +789,20 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
     SDL_Quit();
     return nullptr;
   }
+  // The first pictures decode while the renderer is made, for the window's
+  // density. A build without threads would only decode them sooner, and the
+  // browser sizes its canvas later, so it waits for the first frame instead.
+  SdlResources::EarlyDecodes early;
+#ifndef __EMSCRIPTEN__
+  {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(impl->window, &pw, &ph);
+    double ppu = std::max(pw / kStageWidth, ph / kStageHeight);
+    for (const std::string& path : options.earlyPictures)
+      if (auto chosen = chooseImageFile(options.assetDir, path, ppu))
+        early.emplace(chosen->file.string(), impl->decoder->decode(chosen->file));
+  }
+#endif
   impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!impl->sdlRenderer) impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl->sdlRenderer) {
