@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "glyphs/stroke_path.h"
+#include "layout/letter_j_layout.h"
 #include "scenes/scene_test_util.h"
 
 namespace cb::test {
@@ -108,6 +109,49 @@ TEST_F(JugglingGameTest, LeavingMidJuggleLeavesNothingRunning) {
   h.advance(600);
   EXPECT_EQ(h.engine().stage().staleRefUses(), 0);
   EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u);
+}
+
+// Every throw swishes and every catch pats: two of each per ball a lap, no
+// pat for a ball's first point, where it starts in a hand.
+TEST_F(JugglingGameTest, ThrowsSwishAndCatchesPat) {
+  tapPage();
+  h.frames(78);  // one lap of the red ball alone
+  EXPECT_EQ(playsOf(h, "letterJ/throw.mp3"), 2);
+  EXPECT_EQ(playsOf(h, "letterJ/catch.mp3"), 1);  // in the right hand; the left one starts it
+  h.frames(2);  // its rest frame, then the left hand catches it again
+  EXPECT_EQ(playsOf(h, "letterJ/catch.mp3"), 2);
+  tapPage();  // stopped: no more sounds
+  int throws = playsOf(h, "letterJ/throw.mp3"), catches = playsOf(h, "letterJ/catch.mp3");
+  h.frames(100);
+  EXPECT_EQ(playsOf(h, "letterJ/throw.mp3"), throws);
+  EXPECT_EQ(playsOf(h, "letterJ/catch.mp3"), catches);
+}
+
+// The spare balls lie in a basket drawn under the ball box's touch area, so
+// the child sees where to tap, with both balls out too; each tap there pats.
+TEST_F(JugglingGameTest, TheBasketShowsWhereTheSpareBallsComeFrom) {
+  auto basket = h.find("basket front");
+  ASSERT_TRUE(basket.valid());
+  EXPECT_GT(basket->alpha, 0.9);
+  auto b = basket->stageBounds();
+  auto box = h.find("ball box")->stageBounds();
+  EXPECT_LE(b.xMin, box.xMin);
+  EXPECT_GE(b.xMax, box.xMax);
+  double rim = b.yMin + layout::kBallBasketRimY;
+  EXPECT_GT(rim, box.yMin);
+  EXPECT_LT(rim, box.yMax);
+  // The spare balls show above its rim.
+  EXPECT_LT(at("green").y - 8, rim);
+  tapBox();
+  tapBox();
+  expectAt(at("green"), 293, 169, "green in the right hand");
+  expectAt(at("blue"), 192, 169, "blue in the left hand");
+  EXPECT_TRUE(basket.valid());
+  EXPECT_TRUE(basket->isVisible);
+  EXPECT_EQ(playsOf(h, "letterJ/catch.mp3"), 2);
+  tapBox();  // both back in the basket
+  expectAt(at("green"), 336, 288, "green back in the basket");
+  EXPECT_EQ(playsOf(h, "letterJ/catch.mp3"), 3);
 }
 
 }  // namespace
