@@ -1,5 +1,9 @@
 #include "platform/engine.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_platform.h"
+#endif
+
 namespace cb {
 
 Engine::Engine(Backend& backend, Console& console)
@@ -8,6 +12,7 @@ Engine::Engine(Backend& backend, Console& console)
       stage_(backend.resources(), console),
       input_(stage_),
       mixer_(makeTracingMixer(backend.createMixer(console), console)),
+      sound_(std::make_unique<SoundPolicy>(*mixer_)),
       alerts_(stage_, console) {
   console_.setClock([this] { return clock_.now(); });
   scenes_ = std::make_unique<SceneManager>(*this);
@@ -30,7 +35,7 @@ void Engine::runFrame(double nowMs) {
   clock_.setNow(nowMs);
   ++frames_;
 
-  input_.deliver();
+  input_.deliver(nowMs);
   mixer_->update(nowMs);
   alerts_.deliverAnswers();
   clock_.fireTimers();
@@ -61,6 +66,10 @@ void Engine::runFrame(double nowMs) {
 }
 
 void Engine::runLoop() {
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop; it calls back once per display refresh.
+  web::runMainLoop(*this);
+#endif
   while (!quit_) {
     if (!backend_.pollEvents(*this)) break;
     runFrame(backend_.nowMs());

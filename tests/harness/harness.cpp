@@ -38,6 +38,7 @@ Harness::Harness(HarnessOptions options) : console_(&sink_) {
   app_ = std::make_unique<App>(*engine_, a);
   app_->start();
   frames(1);
+  engine_->input().endSwitchGuard();  // the first scene takes touches at once
 }
 
 Harness::~Harness() {
@@ -86,6 +87,8 @@ bool Harness::waitForScene(const std::string& id, double ms) {
 void Harness::gotoScene(const std::string& id) {
   engine_->scenes().gotoScene(id);
   frames(1);
+  // A jump, not a child's tap: the scene takes touches at once.
+  engine_->input().endSwitchGuard();
 }
 
 Ref<DisplayObject> Harness::find(const std::string& name) const {

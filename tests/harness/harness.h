@@ -46,7 +46,8 @@ class Harness {
   void key(const std::string& k);
   // Runs frames until the scene is `id` or `ms` pass; true when it arrived.
   bool waitForScene(const std::string& id, double ms = 3000);
-  // Goes straight to a scene (as --scene does) and runs its first frame.
+  // Goes straight to a scene (as --scene does) and runs its first frame; the
+  // scene takes touches at once (no guard against a double tap).
   void gotoScene(const std::string& id);
   // First object under the tree whose name is `name`.
   Ref<DisplayObject> find(const std::string& name) const;

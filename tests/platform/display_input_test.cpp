@@ -136,7 +136,7 @@ TEST(Input, FocusSendsLaterPhasesToOneObject) {
   EXPECT_EQ(h.log, (std::vector<std::string>{"other:began"}));
 }
 
-TEST(Input, MultitouchOffIgnoresASecondFingerAndMadeUpEventsReachHandlers) {
+TEST(Input, MultitouchOffANewFingerTakesOverAndMadeUpEventsReachHandlers) {
   EngineFixture f;
   Stage& s = f.stage();
   Hits h;
@@ -145,7 +145,7 @@ TEST(Input, MultitouchOffIgnoresASecondFingerAndMadeUpEventsReachHandlers) {
   f.touch(TouchPhase::Began, 100, 100, 1);
   f.touch(TouchPhase::Began, 110, 100, 2);
   f.touch(TouchPhase::Ended, 110, 100, 2);
-  EXPECT_EQ(h.log, (std::vector<std::string>{"a:began"}));
+  EXPECT_EQ(h.log, (std::vector<std::string>{"a:began", "a:cancelled", "a:began", "a:ended"}));
   f.touch(TouchPhase::Ended, 100, 100, 1);
   f.input().setMultitouch(true);
   h.log.clear();

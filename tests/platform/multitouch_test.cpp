@@ -57,10 +57,53 @@ TEST(Multitouch, ClosingTheScopeTurnsItOffAndKeepsOnlyTheOldestFinger) {
   f.touch(TouchPhase::Moved, 110, 100, 5);
   f.touch(TouchPhase::Moved, 210, 100, 2);
   f.touch(TouchPhase::Ended, 210, 100, 2);
-  f.touch(TouchPhase::Began, 300, 100, 4);  // a second finger while one is down
   f.touch(TouchPhase::Ended, 110, 100, 5);
   EXPECT_EQ(seen.log, (std::vector<std::string>{"moved:0", "ended:0"}));
   EXPECT_EQ(f.input().activeTouches(), 0u);
+}
+
+// A palm resting on the screen: the newest finger is the touch, and the held
+// one lets go through whatever holds its focus, or what lies under it.
+TEST(Multitouch, SingleTouchANewFingerTakesOverAndTheHeldOneIsCancelled) {
+  EngineFixture f;
+  Seen seen;
+  std::vector<std::string> dragged;
+  auto pad = f.stage().newRect({}, 240, 160, 480, 320);
+  pad->onTouch(seen.handler());
+  auto knob = f.stage().newRect({}, 50, 50, 40, 40);
+  knob->onTouch([&](const TouchEvent& e) {
+    dragged.push_back(phaseName(e.phase));
+    if (e.phase == TouchPhase::Began) f.input().setFocus(knob, e.id);
+    return true;
+  });
+  int taps = 0;
+  auto button = f.stage().newRect({}, 400, 280, 40, 40);
+  button->onTap([&](const TapEvent&) { return ++taps, true; });
+
+  f.touch(TouchPhase::Began, 50, 50, 1);     // holds the knob
+  f.touch(TouchPhase::Moved, 200, 200, 1);   // focus keeps it on the knob
+  f.touch(TouchPhase::Began, 400, 280, 2);   // a second finger on the button
+  EXPECT_EQ(dragged, (std::vector<std::string>{"began", "moved", "cancelled"}));
+  f.touch(TouchPhase::Moved, 210, 210, 1);   // the first finger is no longer followed
+  f.touch(TouchPhase::Ended, 400, 280, 2);
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(dragged.size(), 3u);
+
+  // Without focus the cancel goes to what lies under the held finger.
+  seen.log.clear();
+  f.touch(TouchPhase::Began, 300, 100, 3);
+  f.touch(TouchPhase::Began, 310, 100, 4);
+  f.touch(TouchPhase::Ended, 310, 100, 3);   // gone already: nothing
+  EXPECT_EQ(seen.log, (std::vector<std::string>{"began:0", "cancelled:0", "began:0"}));
+  EXPECT_EQ(f.input().activeTouches(), 1u);
+
+  // With multitouch on a second finger leaves the first alone.
+  f.touch(TouchPhase::Ended, 310, 100, 4);
+  f.input().setMultitouch(true);
+  seen.log.clear();
+  f.touch(TouchPhase::Began, 300, 100, 3);
+  f.touch(TouchPhase::Began, 310, 100, 4);
+  EXPECT_EQ(seen.log, (std::vector<std::string>{"began:3", "began:4"}));
 }
 
 TEST(Multitouch, FocusInSingleTouchTakesTheEventIdWhateverTheFingersOwnId) {

@@ -76,12 +76,20 @@ class SceneManagerTest : public ::testing::Test {
     };
     return walk(*f.stage().root());
   }
+  Vec2 centre(const std::string& name) {
+    auto b = find(name)->stageBounds();
+    return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+  }
+  void tapOn(const std::string& name) {
+    Vec2 at = centre(name);
+    f.tap(at.x, at.y);
+  }
 };
 
 TEST_F(SceneManagerTest, SwitchHappensAfterTheHandlerWithCleanBeforeTheNewScene) {
   f.engine().scenes().gotoScene("first");
-  f.frame();
-  f.tap(100, 100);
+  f.frames(10);  // past the new scene's first 300 ms
+  tapOn("first box");
   EXPECT_EQ(j.events, (std::vector<std::string>{"first create", "first tap handled, still first", "first clean",
                                                 "other create"}));
   EXPECT_EQ(f.engine().scenes().currentId(), "other");
@@ -98,6 +106,39 @@ TEST_F(SceneManagerTest, NothingOfASceneRunsAfterItsCleanEvenWhenLeftAtOnce) {
   for (int i = 0; i < 60; ++i) f.touch(i % 2 ? TouchPhase::Ended : TouchPhase::Began, 300, 300);
   EXPECT_EQ(j.lateCalls, 0);
   EXPECT_EQ(f.stage().staleRefUses(), 0);
+}
+
+// A child's double tap: the second tap and a finger still down from the
+// old scene never reach the scene the first tap opened.
+TEST_F(SceneManagerTest, TouchesFromBeforeASwitchAndInItsFirst300MsReachNothing) {
+  f.engine().scenes().gotoScene("first");
+  f.frames(10);
+  tapOn("first box");  // first -> other, switched at the end of this frame
+  ASSERT_EQ(f.engine().scenes().currentId(), "other");
+  f.frames(2);
+  tapOn("other box");  // 100 ms later: a second tap on the box
+  f.frames(2);
+  Vec2 at = centre("other box");
+  f.touch(TouchPhase::Began, at.x, at.y);  // 200 ms: still in the guard
+  f.frames(5);
+  f.touch(TouchPhase::Ended, at.x, at.y);  // 400 ms: the touch it began is never taken
+  EXPECT_EQ(j.events.size(), 4u);
+  // After the guard a tap works, and a finger held over a switch does not:
+  // it began in "other", and lifted over the new scene's box it asks for
+  // nothing.
+  f.frames(10);
+  at = centre("other box");
+  f.touch(TouchPhase::Began, at.x, at.y, 0);
+  f.engine().scenes().gotoScene("first");
+  f.frames(12);
+  at = centre("first box");
+  f.touch(TouchPhase::Moved, at.x, at.y, 0);
+  f.touch(TouchPhase::Ended, at.x, at.y, 0);
+  f.frames(1);
+  EXPECT_EQ(f.engine().scenes().currentId(), "first");
+  EXPECT_EQ(f.input().activeTouches(), 0u);
+  tapOn("first box");
+  EXPECT_EQ(f.engine().scenes().currentId(), "other");
 }
 
 TEST_F(SceneManagerTest, TheLastRequestOfAFrameWinsAndUnknownIdsAreRefused) {

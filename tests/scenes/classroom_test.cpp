@@ -179,6 +179,7 @@ TEST_F(ClassroomTest, EveryHotspotOpensItsSceneAndStopsTheSound) {
   h.tap(L::kClassroomHotspots[0].area.cx, L::kClassroomHotspots[0].area.cy);
   ASSERT_TRUE(h.waitForScene("scenes.picture", 200));
   ASSERT_TRUE(h.find("back").valid());
+  h.advance(300);  // a scene opened by a tap takes touches after 300 ms
   Vec2 at = centreOf(h.find("back"));
   h.tap(at.x, at.y);
   EXPECT_TRUE(h.waitForScene("classroom", 200));

@@ -23,7 +23,8 @@ void Input::queueTouch(TouchPhase phase, double x, double y, int id) {
 
 void Input::queueKey(const std::string& key) { queue_.push_back({true, TouchPhase::Began, 0, 0, 0, key}); }
 
-void Input::deliver() {
+void Input::deliver(double nowMs) {
+  now_ = nowMs;
   // Handlers may queue made-up input; it waits for the next frame.
   std::deque<Raw> batch;
   batch.swap(queue_);
@@ -45,6 +46,12 @@ void Input::setMultitouch(bool on) {
     active_.insert(kept);
   }
   multitouch_ = on;
+}
+
+void Input::sceneSwitched(double nowMs) {
+  // The old scene's objects are gone; its touches simply stop being followed.
+  active_.clear();
+  guardUntil_ = nowMs + kSwitchGuardMs;
 }
 
 void Input::setFocus(Ref<DisplayObject> object, int id) {
@@ -98,19 +105,35 @@ bool Input::dispatch(const std::vector<Ref<DisplayObject>>& hits, const TouchEve
   return false;
 }
 
+void Input::cancelHeld(int rawId) {
+  auto it = active_.find(rawId);
+  if (it == active_.end()) return;
+  Active held = it->second;
+  active_.erase(it);
+  TouchEvent e{TouchPhase::Cancelled, held.x, held.y, held.xStart, held.yStart, eventId(rawId), {}};
+  if (DisplayObject* f = held.focus.get()) f->sendTouch(e);
+  else dispatch(stage_.hitTest({held.x, held.y}), e);
+}
+
 void Input::handleTouch(const Raw& raw) {
   if (raw.phase == TouchPhase::Began) {
-    // Single touch: a second finger is ignored while one is down.
-    if (!multitouch_ && !active_.empty()) return;
     if (active_.count(raw.id)) return;
+    // Right after a switch the finger may still be the one that asked for it.
+    if (now_ < guardUntil_ - 1e-6) return;
+    // Single touch: the newest finger is the touch; the held one lets go.
+    if (!multitouch_) {
+      while (!active_.empty()) cancelHeld(active_.begin()->first);
+    }
   } else if (!active_.count(raw.id)) {
     return;
   }
   int id = eventId(raw.id);
   if (raw.phase == TouchPhase::Began) {
-    active_[raw.id] = {raw.x, raw.y, nextOrder_++};
+    active_[raw.id] = {raw.x, raw.y, raw.x, raw.y, nextOrder_++};
   }
   Active& a = active_[raw.id];
+  a.x = raw.x;
+  a.y = raw.y;
   a.travelled = std::max(a.travelled, std::hypot(raw.x - a.xStart, raw.y - a.yStart));
   TouchEvent e{raw.phase, raw.x, raw.y, a.xStart, a.yStart, id, {}};
 

@@ -23,13 +23,25 @@ class Input {
  public:
   explicit Input(Stage& stage) : stage_(stage) {}
 
-  // Queued from the backend (or a script); delivered in the frame's first step.
+  // Queued from the backend (or a script); delivered in the frame's first step,
+  // at the frame's time.
   void queueTouch(TouchPhase phase, double x, double y, int id = 0);
   void queueKey(const std::string& key);
-  void deliver();
+  void deliver(double nowMs = 0);
+
+  // A scene switch at `nowMs`: the touches down now never reach the new scene
+  // (their later phases go nowhere), and no touch that begins within
+  // kSwitchGuardMs after it is taken, so a child's second tap of a double tap
+  // never lands in the scene the first one opened.
+  void sceneSwitched(double nowMs);
+  // Lets the new scene take touches at once (development jumps and tests).
+  void endSwitchGuard() { guardUntil_ = -1; }
+  static constexpr double kSwitchGuardMs = 300;
 
   // With multitouch on, every finger is its own touch and keeps its id (the
-  // mouse is 0); off, only one touch at a time is followed, reported as id 0.
+  // mouse is 0); off, only one touch at a time is followed, reported as id 0,
+  // and a new finger landing takes over: the held one is cancelled (to its
+  // focus, or to what lies under it), so a resting palm never blocks a tap.
   // Turning it off while several fingers are down keeps the oldest one.
   // Scenes switch it through their scope, which turns it off again.
   void setMultitouch(bool on);
@@ -59,6 +71,7 @@ class Input {
   };
   struct Active {
     double xStart, yStart;
+    double x = 0, y = 0;      // where it was last seen
     std::uint64_t order = 0;  // when it began, for keeping the oldest
     double travelled = 0;
     Ref<DisplayObject> tapTarget;
@@ -74,11 +87,14 @@ class Input {
   void handleKey(const std::string& key);
   int eventId(int rawId) const { return multitouch_ ? rawId : 0; }
   bool dispatch(const std::vector<Ref<DisplayObject>>& hits, const TouchEvent& e);
+  void cancelHeld(int rawId);
 
   Stage& stage_;
   std::deque<Raw> queue_;
   std::map<int, Active> active_;
   bool multitouch_ = false;
+  double now_ = 0;
+  double guardUntil_ = -1;  // touches beginning before this time are not taken
   std::uint64_t nextId_ = 1;
   std::uint64_t nextOrder_ = 1;
   std::vector<Listener<TouchHandler>> globals_;

@@ -91,9 +91,11 @@ TEST(SpiderRoom, TheClassroomsSpiderAndPictureOpenTheirRooms) {
   Vec2 spider = centreOf(h.find("spider"));
   h.tap(spider.x, spider.y);
   EXPECT_TRUE(h.waitForScene("scenes.spider"));
+  h.advance(300);  // a scene opened by a tap takes touches after 300 ms
   Vec2 back = centreOf(h.find("back"));
   h.tap(back.x, back.y);
   ASSERT_TRUE(h.waitForScene("classroom"));
+  h.advance(300);
   h.tap(70, 70);  // the framed picture on the wall
   EXPECT_TRUE(h.waitForScene("scenes.picture"));
 }

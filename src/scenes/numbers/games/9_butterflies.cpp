@@ -268,7 +268,7 @@ void ButterflyGame::countOne(int& count, int& otherCount, const char* nineSaid) 
 
 void ButterflyGame::promptAfterNine() {
   frame_->scope().cancel(afterNine_);
-  afterNine_ = frame_->scope().timer(kPromptAfterNineMs, [this] {
+  afterNine_ = frame_->scope().prompt(kPromptAfterNineMs, [this] {
     afterNine_ = {};
     frame_->playIdlePrompt();
   });
