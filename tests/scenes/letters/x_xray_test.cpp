@@ -112,7 +112,7 @@ TEST(LetterX, DroppedOnTheGlyphsTheWindowStaysClearOfThemAndTheNotebookStaysShut
 
 TEST(LetterX, TheWindowHumsWhileABoneShowsInIt) {
   Harness h;
-  XRay x = enter(h);
+  enter(h);
   // From the dog (where it starts) to the empty wall above the cat and back.
   h.touch(TouchPhase::Began, 365, 160);
   EXPECT_EQ(playsOf(h, "letterX/hum.mp3"), 1);
