@@ -269,5 +269,17 @@ TEST(LetterD, LeavingMidGameStopsEverything) {
   EXPECT_EQ(playsOf(h, "dolphinclicks"), 0);
 }
 
+// A child drags without pausing: a move every frame still steers.
+TEST(LetterD, AFingerMovingEveryFrameSteersAllTheWay) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  auto d = dolphin(h);
+  double start = d->y;
+  h.touch(TouchPhase::Began, 370, 170);
+  for (int i = 1; i <= 20; ++i) h.touch(TouchPhase::Moved, 370 - i * 15, 170 + i * 6.5);
+  EXPECT_GE(d->y, start + 60);  // about 4 a frame towards the finger at 300
+  h.touch(TouchPhase::Ended, 70, 300);
+}
+
 }  // namespace
 }  // namespace cb::test

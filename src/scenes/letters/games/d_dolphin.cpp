@@ -84,6 +84,7 @@ class DolphinGame : public LetterGame {
   double fingerY_ = 0;
   TweenId waveTween_;
   TimerId steerTimer_;
+  bool steering_ = false;
   FrameListenerId stepper_;
   SoundId clicks_ = 0;
 };
@@ -146,13 +147,16 @@ bool DolphinGame::onSeaTouch(const TouchEvent& e) {
   switch (e.phase) {
     case TouchPhase::Began:
     case TouchPhase::Moved:
-      scope.cancel(steerTimer_);
       fingerY_ = e.y;
-      steerTimer_ = scope.timer(kSteerTickMs, [this] { steer(); }, 0);
+      // Started once per touch: restarting it on every move would hold it
+      // back for as long as the finger keeps moving.
+      if (!steering_) steerTimer_ = scope.timer(kSteerTickMs, [this] { steer(); }, 0);
+      steering_ = true;
       break;
     case TouchPhase::Ended:
     case TouchPhase::Cancelled:
       scope.cancel(steerTimer_);
+      steering_ = false;
       break;
   }
   return true;
