@@ -281,5 +281,29 @@ TEST(LetterD, AFingerMovingEveryFrameSteersAllTheWay) {
   h.touch(TouchPhase::Ended, 70, 300);
 }
 
+// Steered to its lowest, the dolphin swims under the caption, which stays
+// whole on top of it.
+TEST(LetterD, AtItsLowestTheDolphinSwimsUnderTheCaption) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  auto d = dolphin(h);
+  h.touch(TouchPhase::Began, 370, 300);
+  h.frames(60);
+  ASSERT_NEAR(d->y, 284.8, 1e-9);
+  auto caption = h.find("caption");
+  auto a = d->stageBounds(), b = caption->stageBounds();
+  ASSERT_TRUE(a.xMin < b.xMax && a.yMax > b.yMin);  // they do overlap there
+  // Drawn later means drawn on top.
+  Group* layer = caption->parent();
+  ASSERT_EQ(d->parent(), layer);
+  auto indexOf = [layer](const DisplayObject* o) {
+    for (std::size_t i = 0; i < layer->numChildren(); ++i)
+      if (layer->child(i).get() == o) return int(i);
+    return -1;
+  };
+  EXPECT_LT(indexOf(d.get()), indexOf(caption.get()));
+  h.touch(TouchPhase::Ended, 370, 300);
+}
+
 }  // namespace
 }  // namespace cb::test

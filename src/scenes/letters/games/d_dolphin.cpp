@@ -136,6 +136,8 @@ void DolphinGame::buildDolphin() {
   dolphin_->setPosition(kDolphinAt.x, kDolphinAt.y);
   dolphin_->setSequence("move");
   dolphin_->play();
+  // At its lowest the dolphin swims under the caption, not over its letters.
+  if (auto caption = frame_->captionText()) caption->toFront();
   world_->addBody(dolphin_, {.type = physics::BodyType::Static,
                              .shapes = {physics::Shape::polygon(outline(layout::kDolphinHead))},
                              .sensor = true});
