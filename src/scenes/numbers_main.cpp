@@ -45,7 +45,7 @@ class NumbersMain : public AppScene {
     auto r = newHitArea(menu_, spot.area, std::string("hotspot ") + spot.digit);
     r->id = std::string(1, spot.digit);
     r->onTouch([this, digit = r->id](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Ended) gotoScene("scenes.numbers." + digit);
+      if (e.phase == TouchPhase::Ended && e.startedHere) gotoScene("scenes.numbers." + digit);
       return true;
     });
   }

@@ -38,11 +38,14 @@ TEST(NumbersMenu, HotspotsLieOverTheDigitsAfterScaling) {
   EXPECT_NEAR(menu->stageBounds().yMin, 172.8 - 140, 1e-9);
 }
 
-TEST(NumbersMenu, OnlyATouchThatEndsOnAHotspotOpensIt) {
+TEST(NumbersMenu, OnlyATouchThatBeginsAndEndsOnAHotspotOpensIt) {
   Harness h;
   h.gotoScene("scenes.numbersMain");
   Vec2 zero{330, 230 + 12.8};
-  slide(h, {420, 60}, zero);
+  slide(h, {420, 60}, zero);  // a slide that ends on 0 leaves nothing
+  h.frames(1);
+  EXPECT_EQ(h.scene(), "scenes.numbersMain");
+  slide(h, {zero.x - 10, zero.y}, zero);
   h.frames(1);
   EXPECT_EQ(h.scene(), "scenes.numbers.0");
 
@@ -88,19 +91,25 @@ TEST(NumberFrame, NextOnNineReadsZeroAndOpensZero) {
   EXPECT_EQ(h.scene(), "scenes.numbers.0");
 }
 
-TEST(NumberFrame, ATouchEndingOnTheGlyphOpensTheNotebookAndStopsTheWalk) {
+TEST(NumberFrame, ATouchOnTheGlyphOpensTheNotebookAndStopsTheWalk) {
   Harness h;
   h.gotoScene("scenes.numbers.5");
   h.advance(1100);
   auto* frame = numberFrame(h);
   ASSERT_TRUE(frame->walking());
-  std::size_t drawn = frame->dotsDrawn();
   Vec2 on = centreOf(h.find("glyph"));
+  // A drag that began elsewhere and ends on the glyph leaves nothing.
   h.touch(TouchPhase::Began, 400, 250);
   h.touch(TouchPhase::Moved, on.x, on.y);
+  h.touch(TouchPhase::Ended, on.x, on.y);
+  h.frames(1);
+  EXPECT_EQ(h.scene(), "scenes.numbers.5");
+  std::size_t drawn = frame->dotsDrawn();
+  h.touch(TouchPhase::Began, on.x, on.y);
+  h.touch(TouchPhase::Moved, on.x + 3, on.y);
   EXPECT_EQ(frame->dotsDrawn(), drawn + 2);
   EXPECT_EQ(h.scene(), "scenes.numbers.5");
-  h.touch(TouchPhase::Ended, on.x, on.y);
+  h.touch(TouchPhase::Ended, on.x + 3, on.y);
   EXPECT_EQ(h.scene(), "scenes.notebook");
   EXPECT_EQ(h.state().chosenNumLetter, "5");
   EXPECT_EQ(h.state().fromScene, "scenes.numbers.5");

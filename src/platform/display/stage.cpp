@@ -217,6 +217,9 @@ bool Stage::hitTestInto(const DisplayObject& o, const Affine& parentWorld, Vec2 
     const auto& kids = static_cast<const Group&>(o).children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
       if (hitTestInto(**it, world, p, out)) hit = true;
+  } else if (o.touchBox) {
+    auto c = o.touchCorners();
+    hit = local.x >= c[0].x && local.x <= c[2].x && local.y >= c[0].y && local.y <= c[2].y;
   } else {
     hit = o.containsLocal(local);
   }
@@ -255,8 +258,8 @@ void Stage::collectOutlines(const DisplayObject& o, const Affine& parentWorld,
                                       world.apply({x0 + mw, y0 + mh}), world.apply({x0, y0 + mh})});
     return;
   }
-  out.push_back(std::array<Vec2, 4>{world.apply({0, 0}), world.apply({o.width(), 0}),
-                                    world.apply({o.width(), o.height()}), world.apply({0, o.height()})});
+  auto c = o.touchCorners();
+  out.push_back(std::array<Vec2, 4>{world.apply(c[0]), world.apply(c[1]), world.apply(c[2]), world.apply(c[3])});
 }
 
 void Stage::advanceSprites(double ms) {

@@ -189,7 +189,7 @@ void LetterFrame::placeDot(const glyphs::Point& p) {
 }
 
 bool LetterFrame::onGlyphTouch(const TouchEvent& e) {
-  if (e.phase != TouchPhase::Ended || leaving_) return true;
+  if (e.phase != TouchPhase::Ended || !e.startedHere || leaving_) return true;
   leaving_ = true;
   if (walk_) scope().remove(walk_);
   // Fireworks keep timers and sounds going; they end before the notebook.

@@ -210,7 +210,7 @@ void NumberFrame::walkStep() {
 }
 
 bool NumberFrame::onGlyphTouch(const TouchEvent& e) {
-  if (e.phase != TouchPhase::Ended || leaving_) return true;
+  if (e.phase != TouchPhase::Ended || !e.startedHere || leaving_) return true;
   leaving_ = true;
   // No dot more once the child has chosen the notebook.
   if (walk_) scope().remove(walk_);

@@ -59,7 +59,7 @@ TEST(LetterK, ALongDragRightGrowsAndReddensUpwardShrinksTheShapes) {
   EXPECT_EQ(blade(h, 2, 0)->tint.b, 0);   // blue never changes
   EXPECT_NEAR(blade(h, 0, 0)->xScale, 1, 1e-9);
 
-  dragBy(h, {200, 300}, 0, -3, 40);
+  dragBy(h, {420, 250}, 0, -3, 40);  // above the caption, which takes its own touches
   EXPECT_NEAR(blade(h, 1, 2)->xScale, 0.3, 1e-9);
   EXPECT_EQ(blade(h, 1, 2)->tint.g, 128);  // tint 3 green no lower than half
   EXPECT_EQ(blade(h, 1, 0)->tint.g, 0);

@@ -65,6 +65,8 @@ void RedShapeGame::build(LetterFrame& frame) {
     image->setPosition(kShapes[i].x, kShapes[i].y);
     image->rotation = kShapes[i].rotation;
     image->alpha = kResting;
+    const auto& box = layout::kShapeBoxes[i];
+    image->setTouchBox(box.w, box.h, box.dx, box.dy);
     image->onTouch([this, i](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) touched(i);
       return true;
