@@ -6,8 +6,16 @@ namespace cb {
 
 void registerScenes(AppContext& ctx) {
   SceneManager& sm = ctx.engine.scenes();
+  // Each scene starts with the sound policy knowing the narration prefix of
+  // the app state (narration files begin with it).
+  auto prepared = [&ctx](std::function<std::unique_ptr<Scene>()> make) -> SceneFactory {
+    return [&ctx, make = std::move(make)] {
+      ctx.engine.sound().setNarrationPrefix(ctx.state.soundSuffix);
+      return make();
+    };
+  };
   auto add = [&](const char* id, std::unique_ptr<Scene> (*make)(AppContext&)) {
-    sm.registerScene(id, [&ctx, make] { return make(ctx); });
+    sm.registerScene(id, prepared([&ctx, make] { return make(ctx); }));
   };
   add("splash", scenes::makeSplash);
   add("classroom", scenes::makeClassroom);
@@ -29,13 +37,16 @@ void registerScenes(AppContext& ctx) {
   add("scenes.caterpillar", scenes::makeCaterpillar);
 
   for (char c = 'a'; c <= 'z'; ++c)
-    sm.registerScene(std::string("scenes.letters.") + c, [&ctx, c] { return scenes::makeLetterScene(ctx, c); });
+    sm.registerScene(std::string("scenes.letters.") + c,
+                     prepared([&ctx, c] { return scenes::makeLetterScene(ctx, c); }));
   for (char d = '0'; d <= '9'; ++d)
-    sm.registerScene(std::string("scenes.numbers.") + d, [&ctx, d] { return scenes::makeNumberScene(ctx, d); });
+    sm.registerScene(std::string("scenes.numbers.") + d,
+                     prepared([&ctx, d] { return scenes::makeNumberScene(ctx, d); }));
   for (int page = 1; page <= 6; ++page)
-    sm.registerScene("dev.glyphs." + std::to_string(page), [&ctx, page] { return scenes::makeGlyphCheck(ctx, page); });
+    sm.registerScene("dev.glyphs." + std::to_string(page),
+                     prepared([&ctx, page] { return scenes::makeGlyphCheck(ctx, page); }));
   // Every place of the app that is not built yet shows the placeholder.
-  sm.setFallback([&ctx] { return scenes::makeComingSoon(ctx); });
+  sm.setFallback(prepared([&ctx] { return scenes::makeComingSoon(ctx); }));
 }
 
 }  // namespace cb

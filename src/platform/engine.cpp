@@ -8,6 +8,7 @@ Engine::Engine(Backend& backend, Console& console)
       stage_(backend.resources(), console),
       input_(stage_),
       mixer_(makeTracingMixer(backend.createMixer(console), console)),
+      sound_(std::make_unique<SoundPolicy>(*mixer_)),
       alerts_(stage_, console) {
   console_.setClock([this] { return clock_.now(); });
   scenes_ = std::make_unique<SceneManager>(*this);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/sound_policy.h"
 #include "platform/backend.h"
 #include "platform/dice.h"
 #include "platform/device/alert.h"
@@ -28,6 +29,8 @@ class Engine {
   Input& input() { return input_; }
   Clock& clock() { return clock_; }
   Mixer& mixer() { return *mixer_; }
+  // The sound rules every scope plays through (above the mixer).
+  SoundPolicy& sound() { return *sound_; }
   Device& device() { return backend_.device(); }
   Console& console() { return console_; }
   AlertOverlay& alerts() { return alerts_; }
@@ -54,6 +57,7 @@ class Engine {
   Input input_;
   Clock clock_;
   std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<SoundPolicy> sound_;
   AlertOverlay alerts_;
   Dice dice_;
   std::unique_ptr<SceneManager> scenes_;

@@ -95,7 +95,7 @@ class Classroom : public AppScene {
     scope_ = &scope;
     mixer().stopAll();
     setFullVolume(mixer());
-    music_ = scope.loadSound("audio/school_bk.mp3");
+    music_ = scope.loadSound("audio/school_bk.mp3", SoundKind::Ambient);
     scope.play(music_, kMusicChannel, kLoopForever);
 
     root_ = stage().newGroup();

@@ -1,16 +1,21 @@
 // The letters menu: the alphabet picture with an invisible hotspot over
-// each drawn letter, and the way back to the classroom.
+// each drawn letter (a tap says the letter and opens it), and the way back
+// to the classroom.
 #include <memory>
 #include <string>
 
 #include "app/app_scene.h"
 #include "layout/buttons_layout.h"
 #include "layout/letters_menu_layout.h"
+#include "layout/stars_layout.h"
+#include "platform/engine.h"
+#include "scenes/common/tile_opener.h"
 #include "scenes/scenes.h"
+#include "store/app_store.h"
+#include "store/stars.h"
 
 namespace cb::scenes {
 namespace {
-
 
 class LettersMain : public AppScene {
  public:
@@ -24,12 +29,17 @@ class LettersMain : public AppScene {
     // Not moved or scaled: hotspot centres are stage coordinates.
     menu_ = stage().newGroup(root_);
     setFullVolume(mixer());
-    for (const auto& spot : layout::kLetterHotspots) addHotspot(spot);
+    store::Stars stars = readStars();
+    for (const auto& spot : layout::kLetterHotspots) {
+      addHotspot(spot);
+      if (stars.hasAny(spot.letter)) addStar(spot.area, spot.letter);
+    }
     addBackButton();
     return root_;
   }
 
   void clean() override {
+    opener_.stop(scope());
     if (menu_) menu_->removeSelf();
   }
 
@@ -37,17 +47,39 @@ class LettersMain : public AppScene {
   void addHotspot(const layout::LetterHotspot& spot) {
     auto r = newHitArea(menu_, spot.area, std::string("hotspot ") + spot.letter);
     r->id = std::string(1, spot.letter);
-    r->onTap([this, letter = r->id](const TapEvent&) {
-      gotoScene("scenes.letters." + letter);
+    r->onTap([this, area = spot.area, letter = r->id](const TapEvent&) {
+      opener_.open(scope(), menu_, area, "audio/letters/" + state().soundSuffix + letter + ".mp3",
+                   "scenes.letters." + letter);
       return true;
     });
   }
 
   void addBackButton() {
-    newBackButton(menu_, [this] { gotoScene("classroom"); });
+    newBackButton(menu_, [this] {
+      opener_.cancel();
+      stopActiveChannels(mixer());
+      gotoScene("classroom");
+    });
+  }
+
+  // The stars the notebook has kept; none when the file cannot be read.
+  store::Stars readStars() {
+    auto db = store::openAppDatabase(engine().device().documentsDirectory(), engine().console());
+    if (!db) return {};
+    store::Stars stars = store::readStars(*db);
+    db->close();
+    return stars;
+  }
+
+  // A small star in the tile's top-right corner; it takes no touches, so the tile stays whole.
+  void addStar(const layout::Area& a, char glyph) {
+    double size = layout::kMenuStarSize, in = layout::kMenuStarInset;
+    auto star = stage().newImage(menu_, layout::kStarPicture, size, size, a.cx + a.w / 2 - in, a.cy - a.h / 2 + in);
+    star->name = std::string("star ") + glyph;
   }
 
   Ref<Group> root_, menu_;
+  TileOpener opener_;
 };
 
 }  // namespace

@@ -1,17 +1,22 @@
 // The numbers menu: the digit pyramid with an invisible area over each
-// drawn digit (a touch that ends on one opens it), scaled as a whole by the
-// button scales over a blank page, and the way back to the classroom.
+// drawn digit (a touch that ends on one says the digit and opens it),
+// scaled as a whole by the button scales over a blank page, and the way
+// back to the classroom.
 #include <memory>
 #include <string>
 
 #include "app/app_scene.h"
 #include "layout/buttons_layout.h"
 #include "layout/numbers_menu_layout.h"
+#include "layout/stars_layout.h"
+#include "platform/engine.h"
+#include "scenes/common/tile_opener.h"
 #include "scenes/scenes.h"
+#include "store/app_store.h"
+#include "store/stars.h"
 
 namespace cb::scenes {
 namespace {
-
 
 class NumbersMain : public AppScene {
  public:
@@ -30,13 +35,18 @@ class NumbersMain : public AppScene {
     const auto& pic = layout::kNumbersMenuPicture;
     stage().newImage(menu_, pic.path, pic.w, pic.h, pic.cx, pic.cy);
     setFullVolume(mixer());
-    for (const auto& spot : layout::kDigitHotspots) addHotspot(spot);
+    store::Stars stars = readStars();
+    for (const auto& spot : layout::kDigitHotspots) {
+      addHotspot(spot);
+      if (stars.hasAny(spot.digit)) addStar(spot.area, spot.digit);
+    }
     placeMenu();
     addBackButton();
     return root_;
   }
 
   void clean() override {
+    opener_.stop(scope());
     if (menu_) menu_->removeSelf();
   }
 
@@ -44,8 +54,10 @@ class NumbersMain : public AppScene {
   void addHotspot(const layout::DigitHotspot& spot) {
     auto r = newHitArea(menu_, spot.area, std::string("hotspot ") + spot.digit);
     r->id = std::string(1, spot.digit);
-    r->onTouch([this, digit = r->id](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Ended && e.startedHere) gotoScene("scenes.numbers." + digit);
+    r->onTouch([this, area = spot.area, digit = r->id](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Ended && e.startedHere)
+        opener_.open(scope(), menu_, area, "audio/numbers/" + state().soundSuffix + digit + "-number.mp3",
+                     "scenes.numbers." + digit);
       return true;
     });
   }
@@ -60,10 +72,31 @@ class NumbersMain : public AppScene {
   }
 
   void addBackButton() {
-    newBackButton(root_, [this] { gotoScene("classroom"); });
+    newBackButton(root_, [this] {
+      opener_.cancel();
+      stopActiveChannels(mixer());
+      gotoScene("classroom");
+    });
+  }
+
+  // The stars the notebook has kept; none when the file cannot be read.
+  store::Stars readStars() {
+    auto db = store::openAppDatabase(engine().device().documentsDirectory(), engine().console());
+    if (!db) return {};
+    store::Stars stars = store::readStars(*db);
+    db->close();
+    return stars;
+  }
+
+  // A small star in the tile's top-right corner; it takes no touches, so the tile stays whole.
+  void addStar(const layout::Area& a, char glyph) {
+    double size = layout::kMenuStarSize, in = layout::kMenuStarInset;
+    auto star = stage().newImage(menu_, layout::kStarPicture, size, size, a.cx + a.w / 2 - in, a.cy - a.h / 2 + in);
+    star->name = std::string("star ") + glyph;
   }
 
   Ref<Group> root_, menu_;
+  TileOpener opener_;
 };
 
 }  // namespace

@@ -27,7 +27,7 @@ class Splash : public AppScene {
 
     bell_ = scope.loadSound("audio/splash/schoolbell.mp3");
     chimes_ = scope.loadSound("audio/splash/chimes.mp3");
-    music_ = scope.loadSound("audio/school_bk.mp3");
+    music_ = scope.loadSound("audio/school_bk.mp3", SoundKind::Ambient);
     scope.play(chimes_, 0, 0);
     scope.play(music_, 0, kLoopForever);
 

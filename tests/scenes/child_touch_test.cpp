@@ -24,8 +24,8 @@ TEST(ChildTouch, ADoubleTapOpensOneSceneOnly) {
     h.gotoScene(c.from);
     h.advance(500);
     h.tap(c.at.x, c.at.y);
-    h.frames(1);
-    ASSERT_EQ(h.scene(), c.opened) << c.from;
+    // A menu tile opens once its name has been said.
+    ASSERT_TRUE(h.waitForScene(c.opened, 1500)) << c.from;
     h.advance(150);
     h.tap(c.at.x, c.at.y);
     h.advance(1000);
@@ -38,8 +38,7 @@ TEST(ChildTouch, ADoubleTapOpensOneSceneOnly) {
   h.tap(312, 56);
   h.advance(330);
   h.tap(312, 56);
-  h.frames(1);
-  EXPECT_EQ(h.scene(), "scenes.letters.e");
+  EXPECT_TRUE(h.waitForScene("scenes.letters.e", 1500));
 }
 
 // A hand resting on the screen (finger 1) while finger 2 taps.
@@ -58,7 +57,7 @@ TEST(ChildTouch, AFingerRestingOnTheScreenNeverBlocksATap) {
   {
     Harness h;
     h.gotoScene("scenes.letters.b");
-    h.advance(1200);
+    h.advance(4000);  // the name said at the start has ended
     int before = playsOf(h, "audio/letters/EN-b.mp3");
     h.touch(TouchPhase::Began, 100, 200, 1);
     Vec2 at = centreOf(h.find("caption"));

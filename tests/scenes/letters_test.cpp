@@ -25,14 +25,48 @@ TEST(LettersMenu, HotspotsOpenTheirLetterOnATapOnly) {
   for (const auto& c : cases) {
     h.gotoScene("scenes.lettersMain");
     h.tap(c.x, c.y);
-    h.frames(1);
+    h.advance(1500);
     EXPECT_EQ(h.scene(), c.expect) << c.x << ", " << c.y;
   }
   // A drag from one hotspot to another is no tap.
   h.gotoScene("scenes.lettersMain");
+  int said = playsOf(h, "audio/letters/");
   h.drag(52, 36, 116, 36);
-  h.frames(1);
+  h.advance(1500);
   EXPECT_EQ(h.scene(), "scenes.lettersMain");
+  EXPECT_EQ(playsOf(h, "audio/letters/"), said);
+}
+
+// A tapped tile says its letter, and the letter's scene opens once the
+// name has been said; a second tap meanwhile, on it or another tile, adds
+// nothing, and back still leads out.
+TEST(LettersMenu, ATappedTileSaysItsLetterThenOpens) {
+  Harness h;
+  h.gotoScene("scenes.lettersMain");
+  h.tap(116, 36);
+  EXPECT_EQ(playsOf(h, "audio/letters/EN-b.mp3"), 1);
+  EXPECT_TRUE(h.find("tile flash").valid());
+  h.advance(150);
+  h.tap(116, 36);
+  h.tap(180, 36);
+  EXPECT_EQ(playsOf(h, "audio/letters/"), 1);
+  EXPECT_EQ(h.scene(), "scenes.lettersMain");
+  ASSERT_TRUE(h.waitForScene("scenes.letters.b", 1500));
+  // The scene opened when the name ended, not at the longest wait.
+  const auto& log = h.mixer().log();
+  double said = 0;
+  for (const auto& r : log)
+    if (r.op == "play" && r.path.find("EN-b.mp3") != std::string::npos) said = r.timeMs;
+  EXPECT_GT(h.now() - said, 900);
+  EXPECT_LT(h.now() - said, 1300);
+  h.advance(3000);
+  EXPECT_EQ(h.scene(), "scenes.letters.b");
+
+  h.gotoScene("scenes.lettersMain");
+  h.tap(52, 36);
+  h.tap(18, 302);
+  h.advance(2000);
+  EXPECT_EQ(h.scene(), "classroom");
 }
 
 TEST(LetterFrame, SceneAWalksBothCasesOneDotPerFrameThenDropsTheMarker) {
@@ -97,11 +131,15 @@ TEST(LetterFrame, ATouchOnEitherGlyphOpensTheNotebookOneEndingThereOnlyDoesNot) 
   }
 }
 
-TEST(LetterFrame, CaptionTapSpeaksTheNameAgainOverTheFirst) {
+TEST(LetterFrame, CaptionTapSpeaksTheNameAgainOnceTheFirstHasEnded) {
   Harness h;
   h.gotoScene("scenes.letters.b");
   h.advance(1100);
   Vec2 at = centreOf(h.find("caption"));
+  // While the name is being said a tap does not start it over.
+  h.tap(at.x, at.y);
+  EXPECT_EQ(playsOf(h, "audio/letters/EN-b.mp3"), 1);
+  h.advance(2500);
   h.tap(at.x, at.y);
   EXPECT_EQ(playsOf(h, "audio/letters/EN-b.mp3"), 2);
   EXPECT_EQ(h.scene(), "scenes.letters.b");

@@ -29,8 +29,8 @@ TEST(NumbersMenu, HotspotsLieOverTheDigitsAfterScaling) {
     EXPECT_NEAR(c.y, y, 1e-9);
     EXPECT_NEAR(hs->stageBounds().yMax - hs->stageBounds().yMin, spot.area.h * 0.875, 1e-9);
     h.tap(x, y);
-    h.frames(1);
-    EXPECT_EQ(h.scene(), std::string("scenes.numbers.") + spot.digit);
+    EXPECT_EQ(playsOf(h, std::string("audio/numbers/EN-") + spot.digit + "-number.mp3"), 1);
+    EXPECT_TRUE(h.waitForScene(std::string("scenes.numbers.") + spot.digit, 1500)) << spot.digit;
   }
   // The blank page shows above the shrunken picture.
   h.gotoScene("scenes.numbersMain");
@@ -43,15 +43,14 @@ TEST(NumbersMenu, OnlyATouchThatBeginsAndEndsOnAHotspotOpensIt) {
   h.gotoScene("scenes.numbersMain");
   Vec2 zero{330, 230 + 12.8};
   slide(h, {420, 60}, zero);  // a slide that ends on 0 leaves nothing
-  h.frames(1);
+  h.advance(1500);
   EXPECT_EQ(h.scene(), "scenes.numbersMain");
   slide(h, {zero.x - 10, zero.y}, zero);
-  h.frames(1);
-  EXPECT_EQ(h.scene(), "scenes.numbers.0");
+  EXPECT_TRUE(h.waitForScene("scenes.numbers.0", 1500));
 
   h.gotoScene("scenes.numbersMain");
   slide(h, zero, {420, 60});
-  h.frames(1);
+  h.advance(1500);
   EXPECT_EQ(h.scene(), "scenes.numbersMain");
   h.tap(18, 302);
   h.frames(1);

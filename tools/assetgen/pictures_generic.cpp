@@ -4,6 +4,7 @@
 #include "layout/buttons_layout.h"
 #include "layout/crayon_bar_layout.h"
 #include "layout/notebook_layout.h"
+#include "layout/stars_layout.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -147,10 +148,23 @@ void addNotebookPage(Registry& r) {
   });
 }
 
+// The star a traced glyph earns: gold, with a dark rim and a light face.
+void addStar(Registry& r) {
+  int size = kStarPictureSize;
+  r.add(kStarPicture, size, size, [size](Pen& pen) {
+    double c = size / 2.0;
+    pen.outline = size / 24.0;
+    pen.star(c, c + size * 0.03, c - pen.outline, c * 0.45, 5, rgb(0xffc61a));
+    pen.outline = 0;
+    pen.star(c - size * 0.02, c, c * 0.55, c * 0.25, 5, rgb(0xffe680));
+  });
+}
+
 }  // namespace
 
 void addGenericPictures(Registry& r) {
   addButtons(r);
+  addStar(r);
   addCrayons(r);
   addNotebookPage(r);
   // The notebook as laid out, with the upright crayons under their tap strips.

@@ -324,6 +324,23 @@ tick() {
   rm -f "$1.a.wav"
 }
 
+# soft_tick OUT FREQ: a quiet tick, a crayon picked up.
+soft_tick() {
+  tick "$1.t.wav" "$2"
+  fx "$1.t.wav" "$1" gain -n -14
+  rm -f "$1.t.wav"
+}
+
+# traced_cheer OUT: bells climbing over a short, light cheer, a glyph traced.
+traced_cheer() {
+  fanfare "$1.f.wav"
+  cheers "$1.c.wav"
+  fx "$1.c.wav" "$1.q.wav" trim 0 1.4 fade t 0 1.4 0.6 gain -10
+  layer "$1.m.wav" "0:$1.f.wav" "0.15:$1.q.wav"
+  fx "$1.m.wav" "$1" gain -n -1
+  rm -f "$1.f.wav" "$1.c.wav" "$1.q.wav" "$1.m.wav"
+}
+
 # hit OUT FREQ: a bonk on a shape, pitched per shape.
 hit() {
   gen "$1.a.wav" 0.35 sine "$2:$(awk -v f="$2" 'BEGIN{print f*0.7}')" sine mix "$(awk -v f="$2" 'BEGIN{print f*2.1}')" : fade l 0 0.35 0.33 gain -6
@@ -513,6 +530,31 @@ forest_loop() {
   rm -f "$1.a.wav" "$1.i.wav" "$1".b[123].wav "$1.m.wav" "$1.s.wav"
 }
 
+# slide_back OUT: a soft downward glide, a sticker sliding back to its place.
+slide_back() {
+  gen "$1.a.wav" 0.28 sine 620:330 sine mix 930:495 : fade t 0.02 0.28 0.12 gain -12
+  fx "$1.a.wav" "$1" reverb 15 gain -n -8
+  rm -f "$1.a.wav"
+}
+
+# blub OUT: two quick rising bubbles, a fish darting off.
+blub() {
+  gen "$1.a.wav" 0.07 sine 320:900 : fade t 0.005 0.07 0.03 gain -6
+  gen "$1.b.wav" 0.06 sine 420:1100 : fade t 0.005 0.06 0.03 gain -8
+  layer "$1.m.wav" "0:$1.a.wav" "0.09:$1.b.wav"
+  fx "$1.m.wav" "$1" reverb 25 gain -n -4
+  rm -f "$1.a.wav" "$1.b.wav" "$1.m.wav"
+}
+
+# not_yet OUT: two soft wooden notes stepping down, "not that one yet", never a buzzer.
+not_yet() {
+  gen "$1.a.wav" 0.22 sine 660 sine mix 1320 : fade l 0.005 0.22 0.2 gain -8
+  gen "$1.b.wav" 0.3 sine 523 sine mix 1046 : fade l 0.005 0.3 0.28 gain -8
+  layer "$1.m.wav" "0:$1.a.wav" "0.16:$1.b.wav"
+  fx "$1.m.wav" "$1" reverb 20 gain -n -6
+  rm -f "$1.a.wav" "$1.b.wav" "$1.m.wav"
+}
+
 # ---- the table: asset path, recipe and its arguments ------------------------------------
 read -r -d '' EFFECTS <<'EOF' || true
 audio/splash/schoolbell.mp3            school_bell
@@ -527,6 +569,8 @@ audio/classroom/explosion3.mp3         explosion 0.8 1800
 audio/caterpillar/crunch.mp3           crunch 6 0.45
 audio/generic/puzzle_ping.mp3          ping 1760
 audio/generic/puzzle_completed.mp3     fanfare
+audio/generic/traced_cheer.mp3         traced_cheer
+audio/generic/crayon_tick.mp3          soft_tick 2600
 audio/letters/letterD/dolphinclicks.mp3 dolphin
 audio/letters/letterF/firework1.mp3    firework 700 2400 0.8
 audio/letters/letterF/firework3.mp3    firework 900 3000 0.6
@@ -571,6 +615,9 @@ audio/numbers/1/catmiow.mp3            meow
 audio/numbers/1/horseneigh.mp3         neigh
 audio/numbers/2/click.mp3              joint_click
 audio/numbers/4/4-cannon.mp3           cannon
+audio/numbers/6/slideback.mp3          slide_back
+audio/numbers/7/blub.mp3               blub
+audio/numbers/8/notyet.mp3             not_yet
 audio/numbers/9/volcano_eruption.mp3   volcano
 audio/picture/bird2.mp3                birdcall 2 4
 audio/picture/bird3.mp3                birdcall 3 6

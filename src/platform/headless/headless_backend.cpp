@@ -225,7 +225,10 @@ int RecordingMixer::play(SoundId sound, int channel, int loops, SoundDone onDone
   auto it = sounds_.find(sound);
   if (it == sounds_.end()) return 0;
   if (channel == 0) channel = findFreeChannel();
-  if (channel < 1 || channel > kChannels) return 0;
+  if (channel < 1 || channel > kChannels) {
+    log_.push_back({now_, "nochannel", it->second.path, 0, loops, 0});
+    return 0;
+  }
   if (channels_[channel].playing) finish(channel, false);
   Channel& ch = channels_[channel];
   ch.sound = sound;

@@ -30,7 +30,8 @@ struct HeadlessOptions {
 // One call the recording mixer saw.
 struct MixerRecord {
   double timeMs;
-  std::string op;  // "play", "stop", "stopAll", "volume", "dispose", "finished"
+  std::string op;  // "play", "stop", "stopAll", "volume", "dispose", "finished",
+                   // "nochannel" (a play that found no free channel)
   std::string path;
   int channel = 0;
   int loops = 0;

@@ -56,9 +56,9 @@ void Scope::setMultitouch(bool on) {
   engine_.input().setMultitouch(on);
 }
 
-SoundId Scope::loadSound(const std::string& path) {
+SoundId Scope::loadSound(const std::string& path, SoundKind kind) {
   if (!isOpen()) return 0;
-  SoundId id = engine_.mixer().load(path);
+  SoundId id = engine_.sound().load(path, kind);
   if (id) sounds_.push_back(id);
   return id;
 }
@@ -68,19 +68,57 @@ void Scope::disposeSound(SoundId& sound) {
   auto it = std::find(sounds_.begin(), sounds_.end(), sound);
   if (it != sounds_.end()) {
     sounds_.erase(it);
-    engine_.mixer().dispose(sound);
+    engine_.sound().dispose(sound);
   }
   sound = 0;
 }
 
 int Scope::play(SoundId sound, int channel, int loops, std::function<void(bool)> onDone) {
+  PlayOptions options;
+  options.channel = channel;
+  options.loops = loops;
+  options.onDone = std::move(onDone);
+  return play(sound, std::move(options));
+}
+
+int Scope::play(SoundId sound, PlayOptions options) {
   if (!isOpen() || !sound) return 0;
-  SoundDone done;
-  if (onDone)
-    done = [token = token_, onDone = std::move(onDone)](int, bool completed) {
-      if (token->open) onDone(completed);
-    };
-  return engine_.mixer().play(sound, channel, loops, std::move(done));
+  if (options.onDone) options.onDone = guard(std::move(options.onDone));
+  return engine_.sound().play(sound, std::move(options));
+}
+
+int Scope::queue(SoundId sound, std::function<void(bool)> onDone) {
+  if (!isOpen() || !sound) return 0;
+  PlayOptions options;
+  if (onDone) options.onDone = guard(std::move(onDone));
+  return engine_.sound().queue(sound, std::move(options));
+}
+
+int Scope::playAmbient(SoundId sound, double volume) {
+  if (!isOpen() || !sound) return 0;
+  return engine_.sound().playAmbient(sound, volume);
+}
+
+void Scope::setPromptBlocker(std::function<bool()> blocked) {
+  if (isOpen()) promptBlocked_ = std::move(blocked);
+}
+
+bool Scope::quietForPrompt() {
+  if (engine_.sound().narrating() || engine_.sound().queued() > 0) return false;
+  if (engine_.input().activeTouches() > 0) return false;
+  return !(promptBlocked_ && promptBlocked_());
+}
+
+TimerId Scope::prompt(double delayMs, std::function<void()> speak) {
+  if (!isOpen()) return {};
+  auto id = std::make_shared<TimerId>();
+  *id = engine_.clock().addTimerEvery(token_, delayMs, kPromptRetryMs, [this, id, speak = std::move(speak)] {
+    if (!quietForPrompt()) return;  // tried again shortly
+    engine_.clock().cancel(*id);
+    auto fn = speak;  // the handler may plan the next prompt
+    fn();
+  });
+  return *id;
 }
 
 void Scope::showAlert(const std::string& title, const std::string& message,
@@ -101,7 +139,8 @@ void Scope::close() {
   closers_.clear();
   if (multitouch_) engine_.input().setMultitouch(false);
   multitouch_ = false;
-  for (SoundId s : sounds_) engine_.mixer().dispose(s);
+  promptBlocked_ = nullptr;
+  for (SoundId s : sounds_) engine_.sound().dispose(s);
   sounds_.clear();
 }
 

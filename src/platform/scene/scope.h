@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/sound_policy.h"
 #include "platform/input/input.h"
 #include "platform/time/clock.h"
 
@@ -45,11 +46,33 @@ class Scope {
   void setMultitouch(bool on);
 
   // Sounds loaded here are disposed of when the scope closes, if the scene
-  // has not done it.
-  SoundId loadSound(const std::string& path);
+  // has not done it. A sound's kind is told by its path (narration files
+  // begin with the narration prefix) unless one is given.
+  SoundId loadSound(const std::string& path, SoundKind kind = SoundKind::ByPath);
   void disposeSound(SoundId& sound);
+  // Every play goes through the engine's SoundPolicy: one narration line at
+  // a time, effects capped, lowered volumes for one sound only. Returns the
+  // channel, or 0 when the sound is not heard.
   int play(SoundId sound, int channel = 0, int loops = 0,
            std::function<void(bool completed)> onDone = {});
+  int play(SoundId sound, PlayOptions options);
+  // A line said after the current one and those queued (a count, a
+  // countdown); a new line played meanwhile ends the sequence.
+  int queue(SoundId sound, std::function<void(bool completed)> onDone = {});
+  // The scene's ambient loop: a free channel at a lowered volume, for ever;
+  // none when no channel is free.
+  int playAmbient(SoundId sound, double volume);
+
+  // Prompts (idle and one-shot advice) wait for quiet: no line playing, no
+  // finger down and the scene's phase allowing the advice. `blocked` tells
+  // when the scene's phase does not (a race, a finished board).
+  void setPromptBlocker(std::function<bool()> blocked);
+  bool quietForPrompt();
+  // Runs `speak` after `delayMs`, once the scene is quiet for a prompt;
+  // until then it is tried again every kPromptRetryMs. Cancelled like a
+  // timer.
+  TimerId prompt(double delayMs, std::function<void()> speak);
+  static constexpr double kPromptRetryMs = 1000;
 
   // A non-blocking alert; the answer (button 1..n, 0 when dismissed) comes later.
   void showAlert(const std::string& title, const std::string& message,
@@ -73,6 +96,7 @@ class Scope {
   TokenPtr token_;
   std::vector<SoundId> sounds_;
   std::vector<std::function<void()>> closers_;
+  std::function<bool()> promptBlocked_;
   bool multitouch_ = false;
 };
 

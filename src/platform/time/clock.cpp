@@ -15,6 +15,13 @@ TimerId Clock::addTimer(TokenPtr token, double delayMs, std::function<void()> fn
   return {id};
 }
 
+TimerId Clock::addTimerEvery(TokenPtr token, double firstMs, double everyMs, std::function<void()> fn) {
+  if (!alive(token)) return {};
+  std::uint64_t id = nextId_++;
+  timers_.push_back({id, std::move(token), now_ + firstMs, everyMs, 0, std::move(fn), {}, false});
+  return {id};
+}
+
 void Clock::cancel(TimerId id) {
   for (auto& t : timers_)
     if (t.id == id.value) t.dead = true;

@@ -46,6 +46,8 @@ class Clock {
   // Fires `fn` after `delayMs`, `iterations` times (0: for ever).
   TimerId addTimer(TokenPtr token, double delayMs, std::function<void()> fn, int iterations = 1,
                    Ref<DisplayObject> boundTo = {});
+  // Fires `fn` after `firstMs`, then every `everyMs`, until cancelled.
+  TimerId addTimerEvery(TokenPtr token, double firstMs, double everyMs, std::function<void()> fn);
   void cancel(TimerId id);
   bool isPending(TimerId id) const;
 

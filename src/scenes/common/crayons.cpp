@@ -132,6 +132,7 @@ bool StrokeLayer::onTouch(const TouchEvent& e) {
     case TouchPhase::Ended:
     case TouchPhase::Cancelled:
       scene_->engine().input().setFocus({}, e.id);
+      if (onLift) onLift();
       break;
   }
   return true;
@@ -140,6 +141,7 @@ bool StrokeLayer::onTouch(const TouchEvent& e) {
 void StrokeLayer::begin(Vec2 p) {
   stroke_ = {p};
   startLine(p);
+  if (onInk) onInk(p, true);
 }
 
 // A point is taken inside the bounds and when it moved; a stroke that
@@ -152,6 +154,7 @@ void StrokeLayer::extend(Vec2 p) {
   stroke_.push_back(p);
   if (!line_ || !sameColour(lineColour_, colour_())) startLine(last);
   line_->append(p.x, p.y);
+  if (onInk) onInk(p, false);
 }
 
 // A line of one point is the dot of the brush's width.

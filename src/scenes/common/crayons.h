@@ -68,6 +68,11 @@ class StrokeLayer {
 
   bool onTouch(const TouchEvent& e);
 
+  // Told of each point the ink takes (`began` when a finger lands) and of
+  // each lift, for a scene that looks at what is drawn.
+  std::function<void(Vec2 p, bool began)> onInk;
+  std::function<void()> onLift;
+
  private:
   void begin(Vec2 p);
   void extend(Vec2 p);

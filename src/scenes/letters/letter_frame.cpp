@@ -105,10 +105,7 @@ Ref<Rect> LetterFrame::newBackgroundTouch(TouchHandler handler) {
 
 void LetterFrame::startAmbient() {
   if (row_.ambient.kind == AmbientKind::Loop) {
-    int channel = mixer().findFreeChannel();
-    if (channel == 0) return;  // no free channel: no ambient sound
-    mixer().setVolume(channel, row_.ambient.volume);
-    scope().play(ambient_, channel, kLoopForever);
+    scope().playAmbient(ambient_, row_.ambient.volume);
   } else if (row_.ambient.kind == AmbientKind::Birds) {
     birds_.start(kFirstBirdMs, row_.ambient.birdMaxMs);
   }

@@ -66,6 +66,7 @@ Ref<Group> NumberFrame::create(Scope& scope) {
   if (!points_.empty()) marker_->setPosition(points_[0].x, points_[0].y);
 
   startTimer_ = scope.timer(kStartDelayMs, [this] { introduce(); });
+  scope.setPromptBlocker([this] { return game_ && game_->promptBlocked(); });
   if (row_.idleStart == IdleStart::AtBuild) restartIdlePrompt();
   buildButtons();
   if (game_) game_->build(*this);
@@ -96,10 +97,7 @@ layout::Area NumberFrame::onBackground(const layout::Area& a) const {
 
 void NumberFrame::startAmbient() {
   if (!row_.ambient) return;
-  int channel = mixer().findFreeChannel();
-  if (channel == 0) return;  // no free channel: no ambient sound
-  mixer().setVolume(channel, row_.ambientVolume);
-  scope().play(ambient_, channel, kLoopForever);
+  scope().playAmbient(ambient_, row_.ambientVolume);
 }
 
 void NumberFrame::buildGlyph() {
@@ -130,7 +128,7 @@ void NumberFrame::buildButtons() {
 void NumberFrame::introduce() {
   startTimer_ = {};
   scope().play(intro_);
-  introTimer_ = scope().timer(kIntroPromptDelayMs, [this] { playIntroPrompt(); });
+  introTimer_ = scope().prompt(kIntroPromptDelayMs, [this] { playIntroPrompt(); });
   if (row_.idleStart == IdleStart::AtIntroduction) restartIdlePrompt();
   if (game_) game_->onIntroduction();
   if (!walk_) walk_ = scope().onFrame([this] { walkStep(); });
@@ -146,7 +144,11 @@ void NumberFrame::playIntroPrompt() {
 void NumberFrame::restartIdlePrompt() {
   if (leaving_) return;
   scope().cancel(idleTimer_);
-  idleTimer_ = scope().timer(row_.idlePeriodMs, [this] { playIdlePrompt(); }, 0);
+  idleTimer_ = scope().prompt(row_.idlePeriodMs, [this] {
+    idleTimer_ = {};
+    playIdlePrompt();
+    restartIdlePrompt();
+  });
 }
 
 void NumberFrame::stopIdlePrompt() { scope().cancel(idleTimer_); }
@@ -156,11 +158,7 @@ void NumberFrame::playIdlePrompt() {
   std::string name = chosen ? *chosen : randomIdlePrompt();
   if (name.empty()) return;
   if (name == kQuietPrompt) {
-    int channel = mixer().findFreeChannel();
-    if (channel == 0) return;
-    mixer().setVolume(channel, kQuietPromptVolume);
-    // The channel is lowered for this prompt only; later sounds on it play at full volume.
-    scope().play(narration(name), channel, 0, [this, channel](bool) { mixer().setVolume(channel, 1); });
+    scope().play(narration(name), {.volume = kQuietPromptVolume});
     return;
   }
   playNarration(name);

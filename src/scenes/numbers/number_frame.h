@@ -31,6 +31,9 @@ class NumberGame {
   // Whether the one-time intro prompt may speak now; when not, it is left
   // out (the child is already busy with the game).
   virtual bool introPromptAllowed() { return true; }
+  // Whether the game's phase makes the prompts' advice impossible now (a
+  // race running, the board full): a prompt due then waits.
+  virtual bool promptBlocked() { return false; }
   // Part of the leave routine and of clean: cancel the game's timers and
   // tweens, remove its per-frame and collision handlers.
   virtual void stop() {}
@@ -63,7 +66,7 @@ class NumberFrame : public AppScene {
   layout::Area onBackground(const layout::Area& area) const;
   Ref<Image> backButton() const { return back_; }
   // Every interaction of a game calls this: the next idle prompt comes one
-  // full idle period from now.
+  // full idle period from now (later when the scene is not quiet then).
   void restartIdlePrompt();
   // Holds the idle prompt off while the child is busy (a finger on the
   // robot, a sticker in hand); the next restart brings it back.

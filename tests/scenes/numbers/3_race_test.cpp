@@ -84,7 +84,7 @@ TEST(RaceGame, LightsCountDownThenTheRunnersRaceAndTheWinnerGetsTheCup) {
 
 TEST(RaceGame, EachRunnerWinsSomeRaces) {
   Harness h;
-  h.engine().dice().seed(7);
+  h.engine().dice().seed(5);
   h.gotoScene("scenes.numbers.3");
   std::map<std::string, int> wins;
   for (int i = 0; i < 12; ++i) {

@@ -65,7 +65,9 @@ TEST(StickersGame, APlacedStickerDroppedElsewhereGoesBackToWhereItWasPlaced) {
   dragSticker(h, 7, {240, 300});
   EXPECT_EQ(at(h, 7).x, placed.x);
   EXPECT_EQ(at(h, 7).y, placed.y);
-  // Into a square with room it counts there again.
+  // Into a square with room it counts there again (once the first "one" has
+  // been said: the line playing is not started over).
+  h.advance(1500);
   dragSticker(h, 7, zone(5));
   EXPECT_EQ(playsOf(h, numberFile(1)), 2);
 }

@@ -70,6 +70,7 @@ TEST(NumberNine, TouchingOneKindPutsTheOtherBackAndCountsAfresh) {
   for (int n : {1, 2, 3}) touchButterfly(h, n);
   EXPECT_EQ(playsOf(h, "EN-3-number.mp3"), 1);
   EXPECT_FALSE(h.find("butterfly 2").valid());
+  h.advance(1500);  // a number said again while it plays is not started over
   h.tap(flowerAt(1).x, flowerAt(1).y);
   EXPECT_TRUE(h.find("butterfly 2").valid());
   EXPECT_EQ(playsOf(h, "EN-1-number.mp3"), 2);  // butterfly 1, then the flower
@@ -77,6 +78,7 @@ TEST(NumberNine, TouchingOneKindPutsTheOtherBackAndCountsAfresh) {
   // Each flower counts once.
   h.tap(flowerAt(1).x, flowerAt(1).y);
   EXPECT_EQ(playsOf(h, "EN-2-number.mp3"), 1);  // only butterfly 2 said two
+  h.advance(1500);
   touchButterfly(h, 4);
   EXPECT_TRUE(h.find("flower 1").valid());
   EXPECT_EQ(playsOf(h, "EN-1-number.mp3"), 3);

@@ -195,10 +195,7 @@ void DolphinGame::onContact(const physics::Contact& c) {
   if (c.phase != physics::ContactPhase::Began || !c.involves(dolphin_)) return;
   auto fish = c.other(dolphin_);
   if (!fish || fish->name != "fish") return;
-  if (int channel = frame_->mixer().findFreeChannel()) {
-    frame_->mixer().setVolume(channel, kClicksVolume);
-    frame_->scope().play(clicks_, channel);
-  }
+  frame_->scope().play(clicks_, {.volume = kClicksVolume});
   fish->removeSelf();
 }
 

@@ -118,10 +118,8 @@ void FireworksGame::burst(Vec2 at) {
 }
 
 void FireworksGame::bang() {
-  int channel = frame_->mixer().findFreeChannel();
-  if (channel == 0) return;  // every channel busy: this one is not heard
-  frame_->mixer().setVolume(channel, kSoundVolume);
-  frame_->scope().play(sounds_[std::size_t(frame_->engine().dice().between(0, kSoundCount - 1))], channel);
+  frame_->scope().play(sounds_[std::size_t(frame_->engine().dice().between(0, kSoundCount - 1))],
+                       {.volume = kSoundVolume});
 }
 
 void FireworksGame::stop() {

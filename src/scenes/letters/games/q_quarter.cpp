@@ -250,7 +250,7 @@ void QuarterGame::speakTime() {
   std::string key = m == 0 ? "00" : std::to_string(m);
   std::string path = "audio/letters/letterQ/" + std::to_string(hour_) + "-" + key + ".mp3";
   auto it = spoken_.find(path);
-  if (it == spoken_.end()) it = spoken_.emplace(path, frame_->scope().loadSound(path)).first;
+  if (it == spoken_.end()) it = spoken_.emplace(path, frame_->scope().loadSound(path, SoundKind::Narration)).first;
   frame_->scope().play(it->second);
 }
 

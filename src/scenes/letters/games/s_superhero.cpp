@@ -94,13 +94,8 @@ void SuperheroGame::dressUp(std::size_t part) {
   sprites_[part]->setFrame(f);
 }
 
-// On a free channel at a low volume; nothing when none is free.
-void SuperheroGame::playSound() {
-  int channel = frame_->mixer().findFreeChannel();
-  if (channel == 0) return;
-  frame_->mixer().setVolume(channel, kSoundVolume);
-  frame_->scope().play(sound_, channel);
-}
+// At a low volume, for this sound only.
+void SuperheroGame::playSound() { frame_->scope().play(sound_, {.volume = kSoundVolume}); }
 
 void SuperheroGame::clean() { frame_->scope().disposeSound(sound_); }
 

@@ -49,11 +49,7 @@ void TrainGame::build(LetterFrame& frame) {
 void TrainGame::arrive() {
   arrivalTimer_ = {};
   train_->x = kOutsideX;
-  int channel = frame_->mixer().findFreeChannel();
-  if (channel != 0) {
-    frame_->mixer().setVolume(channel, kArrivalVolume);
-    frame_->scope().play(arrival_, channel);
-  }
+  frame_->scope().play(arrival_, {.volume = kArrivalVolume});
   frame_->mixer().stop(kDepartureChannel);
   coupleCars();
   trainTween_ = frame_->scope().tween(train_, TweenTo{.x = kStationX}, kArriveMs, [this] {

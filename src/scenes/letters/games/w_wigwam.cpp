@@ -62,10 +62,7 @@ class WigwamGame : public LetterGame {
     int n = frame_->engine().dice().between(1, kLaughs);
     auto& sound = laughs_[n];
     if (!sound) sound = frame_->scope().loadSound("audio/letters/letterW/laugh" + std::to_string(n) + ".mp3");
-    int channel = frame_->mixer().findFreeChannel();
-    if (channel == 0) return;  // no free channel: no laugh
-    frame_->mixer().setVolume(channel, kLaughVolume);
-    frame_->scope().play(sound, channel);
+    frame_->scope().play(sound, {.volume = kLaughVolume});
   }
 
   LetterFrame* frame_ = nullptr;

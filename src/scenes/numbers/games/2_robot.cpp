@@ -219,12 +219,7 @@ class RobotGame : public NumberGame {
       dancer_->removeSelf();
       dancing_ = false;
     }));
-    int channel = frame_->mixer().findFreeChannel();
-    if (channel == 0) return;
-    frame_->mixer().setVolume(channel, kDanceVolume);
-    // Later narration on this channel must not play quietly.
-    frame_->scope().play(danceMusic_, channel, kDanceMusicExtraLoops,
-                         [this, channel](bool) { frame_->mixer().setVolume(channel, 1); });
+    frame_->scope().play(danceMusic_, {.loops = kDanceMusicExtraLoops, .volume = kDanceVolume});
   }
 
   NumberFrame* frame_ = nullptr;

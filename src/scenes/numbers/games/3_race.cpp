@@ -72,6 +72,9 @@ class RaceGame : public NumberGame {
     for (auto& t : starFlights_) scope.cancel(t);
   }
 
+  // The lights take no taps during the countdown and the race.
+  bool promptBlocked() override { return racing_; }
+
   // For tests.
   bool racing() const { return racing_; }
 
@@ -149,6 +152,7 @@ class RaceGame : public NumberGame {
     if (racing_) return;
     racing_ = true;
     frame_->scope().cancel(lightCycle_);
+    frame_->scope().cancel(promptAfterRace_);  // the last round's advice is stale
     if (cup_) {
       cup_->removeSelf();
       cup_ = {};
@@ -191,7 +195,7 @@ class RaceGame : public NumberGame {
                                     runners_[winner_]->y + kCupBelowWinner[winner_]);
     cup_->name = "cup";
     frame_->playNarration(kWinnerNarration[winner_]);
-    promptAfterRace_ = frame_->scope().timer(kPromptAfterRaceMs, [this] {
+    promptAfterRace_ = frame_->scope().prompt(kPromptAfterRaceMs, [this] {
       promptAfterRace_ = {};
       frame_->playIdlePrompt();
     });
