@@ -77,7 +77,7 @@ TEST(ChildTouch, AFingerRestingOnTheScreenNeverBlocksATap) {
 TEST(ChildTouch, ACaptionTapReachesNothingBeneathIt) {
   Harness h;
   h.gotoScene("scenes.letters.c");
-  h.advance(1200);
+  h.advance(4000);  // the name said, so a new line is heard at once
   int before = playsOf(h, "audio/letters/EN-c.mp3");
   Vec2 at = centreOf(h.find("caption"));
   h.tap(at.x, at.y);
