@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iomanip>
 #include <optional>
 
@@ -18,12 +19,14 @@ constexpr const char* kUsage =
     "usage: chalkboard --glyph-path KEY upper|lower|pair X Y SCALE (KEY 0..9 or a..z)\n"
     "       chalkboard --motion-path butterfly1|butterfly2|rocket|moon\n";
 
+// A plain decimal number, as from_chars reads one (no sign '+', no blanks,
+// no hexadecimal); strtod does the reading since not every C++ library has
+// a floating-point from_chars.
 std::optional<double> parseNumber(const std::string& text) {
-  double value = 0;
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
-  const auto [end, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+  if (text.empty() || text.find_first_not_of("0123456789.-eE") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

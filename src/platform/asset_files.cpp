@@ -9,6 +9,26 @@ namespace cb {
 
 namespace fs = std::filesystem;
 
+namespace {
+AssetFetcher& fetcher() {
+  static AssetFetcher f;
+  return f;
+}
+SceneFilesGate& gate() {
+  static SceneFilesGate g;
+  return g;
+}
+}  // namespace
+
+void setSceneFilesGate(SceneFilesGate g) { gate() = std::move(g); }
+bool sceneFilesReady(const std::string& sceneId) { return !gate() || gate()(sceneId); }
+
+void setAssetFetcher(AssetFetcher f) { fetcher() = std::move(f); }
+
+void fetchAsset(const fs::path& root, const std::string& relative) {
+  if (fetcher()) fetcher()(root, relative);
+}
+
 static std::vector<unsigned char> readPrefix(const fs::path& file, std::size_t max) {
   std::ifstream in(file, std::ios::binary);
   std::vector<unsigned char> data(max);
@@ -83,6 +103,12 @@ double readMp3LengthMs(const fs::path& file) {
   return rate ? samples * 1000.0 / rate : 0;
 }
 
+std::string fontFile(const std::string& font) {
+  if (font == "Print Bold") return "fonts/PrintBold.ttf";
+  if (font == "Arial") return "fonts/Arial.ttf";
+  return "fonts/DejaVuSans.ttf";
+}
+
 std::string variantPath(const std::string& path, const std::string& suffix) {
   auto dot = path.find_last_of('.');
   auto slash = path.find_last_of('/');
@@ -101,7 +127,9 @@ std::optional<ChosenFile> chooseImageFile(const fs::path& root, const std::strin
   int want = variantScaleFor(pixelsPerUnit);
   for (int scale : {4, 2, 1}) {
     if (scale > want) continue;
-    fs::path f = root / (scale == 1 ? path : variantPath(path, "@" + std::to_string(scale) + "x"));
+    std::string name = scale == 1 ? path : variantPath(path, "@" + std::to_string(scale) + "x");
+    fetchAsset(root, name);
+    fs::path f = root / name;
     std::error_code ec;
     if (fs::is_regular_file(f, ec)) return ChosenFile{f, scale};
   }

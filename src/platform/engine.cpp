@@ -1,5 +1,9 @@
 #include "platform/engine.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_platform.h"
+#endif
+
 namespace cb {
 
 Engine::Engine(Backend& backend, Console& console)
@@ -62,6 +66,10 @@ void Engine::runFrame(double nowMs) {
 }
 
 void Engine::runLoop() {
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop; it calls back once per display refresh.
+  web::runMainLoop(*this);
+#endif
   while (!quit_) {
     if (!backend_.pollEvents(*this)) break;
     runFrame(backend_.nowMs());

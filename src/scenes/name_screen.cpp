@@ -1,15 +1,20 @@
 // The name screen: the child types a name on a keyboard of glyphs and picks
 // its capitalisation, or sees it large with guide dots and draws over it
-// with eight crayons. Back saves the name and returns to the classroom.
+// with eight crayons; each letter traced rings a bell and gets a star, the
+// whole name a cheer. Back saves the name and returns to the classroom.
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_scene.h"
+#include "glyphs/trace_judge.h"
 #include "glyphs/tracer.h"
 #include "layout/name_screen_layout.h"
+#include "layout/stars_layout.h"
 #include "platform/engine.h"
 #include "scenes/scenes.h"
 #include "store/app_store.h"
@@ -43,6 +48,14 @@ constexpr double kAllCapitalsLess = 0.1;
 
 constexpr double kPromptDelayMs = 400;
 constexpr double kStrokePerScale = 14;
+// A pen narrower than this is lost under a finger (long names draw small).
+constexpr double kStrokeMinWidth = 6;
+// The guide walks a name in about this long a letter, never longer than kGuideMaxFrames.
+constexpr int kGuideFramesPerLetter = 45;
+constexpr int kGuideMaxFrames = 120;
+// The star over a traced letter, as a share of the letter scale's 200 units.
+constexpr double kLetterStarPerScale = 50;
+constexpr double kLetterStarMin = 14;
 constexpr double kDotRadiusPerScale = 7;
 constexpr double kMarkerPerScale = 12;
 constexpr Color kDotColour{255, 180, 0, 255};
@@ -86,13 +99,22 @@ class NameScreen : public AppScene {
     surface_->setFillColor({255, 255, 255, 255});
     surface_->name = "surface";
     keysLayer_ = stage().newGroup(root_);
-    crayonLayer_ = stage().newGroup(root_);
     nameLayer_ = stage().newGroup(root_);
     nameLayer_->name = "nameLayer";
     drawLayer_ = stage().newGroup(root_);
     drawLayer_->name = "drawLayer";
+    // Above the strokes, so drawing never covers what the child taps, nor the stars.
+    crayonLayer_ = stage().newGroup(root_);
+    crayonLayer_->name = "crayonLayer";
+    buttonsLayer_ = stage().newGroup(root_);
+    buttonsLayer_->name = "buttonsLayer";
+    starsLayer_ = stage().newGroup(root_);
+    starsLayer_->name = "starsLayer";
     keysPrompt_ = scope.loadSound("audio/nameScreen/" + state().soundSuffix + "select_letters.mp3");
     crayonPrompt_ = scope.loadSound("audio/nameScreen/" + state().soundSuffix + "writing_name.mp3");
+    letterTraced_ = scope.loadSound(L::kLetterTracedSound);
+    nameTraced_ = scope.loadSound(L::kTracedCheerSound);
+    tick_ = scope.loadSound(L::kCrayonTickSound);
     setFullVolume(mixer());
 
     if (storedName_.empty()) enterKeysMode();
@@ -106,8 +128,12 @@ class NameScreen : public AppScene {
     scope().cancel(promptTimer_);
     scope().disposeSound(keysPrompt_);
     scope().disposeSound(crayonPrompt_);
+    scope().disposeSound(letterTraced_);
+    scope().disposeSound(nameTraced_);
+    scope().disposeSound(tick_);
+    for (auto& [letter, sound] : letterSounds_) scope().disposeSound(sound);
     if (guideStep_) scope().remove(guideStep_);
-    for (auto* layer : {&keysLayer_, &crayonLayer_, &nameLayer_, &drawLayer_})
+    for (auto* layer : {&keysLayer_, &crayonLayer_, &nameLayer_, &drawLayer_, &buttonsLayer_, &starsLayer_})
       if (*layer) (*layer)->removeSelf();
     if (root_) root_->removeSelf();
   }
@@ -148,6 +174,11 @@ class NameScreen : public AppScene {
       char shown = capitals ? static_cast<char>(key.letter - 'a' + 'A') : key.letter;
       auto t = stage().newText(keysLayer_, std::string(1, shown), key.cx, key.cy, L::kNameKeyFont, L::kNameKeySize);
       t->setFillColor(kKeyColour);
+      // Wide capitals (M, W) would run into their neighbours: drawn smaller,
+      // and lowered a little so they still stand on the row's line.
+      double tall = t->height();
+      t->shrinkToWidth(L::kNameKeyMaxWidth);
+      t->y += (tall - t->height()) * 0.3;
       t->name = std::string("keyLabel ") + key.letter;
       keys_.push_back(t);
       // The text's line box is taller than a row; each key takes the taps of its own cell.
@@ -193,10 +224,17 @@ class NameScreen : public AppScene {
     placeCapsFrame();
   }
 
-  // Keys and the desktop keyboard type through here.
+  // Keys and the desktop keyboard type through here; the key says its letter.
   void typeLetter(char letter) {
     stopGuide();
     addLetter(letter);
+    sayLetter(letter);
+  }
+
+  void sayLetter(char letter) {
+    SoundId& sound = letterSounds_[letter];
+    if (!sound) sound = scope().loadSound("audio/letters/" + state().soundSuffix + std::string(1, letter) + ".mp3");
+    scope().play(sound);
   }
 
   bool onKey(const KeyEvent& e) {
@@ -292,7 +330,7 @@ class NameScreen : public AppScene {
   // --- Bottom row --------------------------------------------------------------
 
   Ref<Image> addRowButton(const L::Anchored& b, const std::string& name, std::function<void(const TouchEvent&)> fn) {
-    auto button = newButton(nameLayer_, b.path, anchorOf(b.pivot), b.x, b.y, b.w);
+    auto button = newButton(buttonsLayer_, b.path, anchorOf(b.pivot), b.x, b.y, b.w);
     button->name = name;
     button->onTouch([fn = std::move(fn)](const TouchEvent& e) {
       fn(e);
@@ -328,7 +366,7 @@ class NameScreen : public AppScene {
 
   void addBackButton() {
     const auto& b = L::kNameBackButton;
-    auto back = newButton(nameLayer_, b.path, anchorOf(b.pivot), b.x, b.y, b.w);
+    auto back = newButton(buttonsLayer_, b.path, anchorOf(b.pivot), b.x, b.y, b.w);
     back->name = "back";
     back->onTap([this](const TapEvent&) {
       saveAndLeave();
@@ -339,6 +377,8 @@ class NameScreen : public AppScene {
   // --- Crayon mode ---------------------------------------------------------------
 
   void enterCrayonMode() {
+    // The guide of keys mode walks the small word: it must not go on over the large one.
+    stopGuide();
     restartPrompt(crayonPrompt_, true);
     mode_ = Mode::Crayon;
     emptyGroup(keysLayer_);
@@ -352,6 +392,7 @@ class NameScreen : public AppScene {
       offsetY_ = 100 * (1 - scale_);
       rebuildName(currentLetters());
     }
+    startJudging();
   }
 
   static double crayonScale(int letters, bool allCapitals) {
@@ -366,9 +407,10 @@ class NameScreen : public AppScene {
       const auto& c = L::kNameCrayons[i];
       auto crayon = stage().newImage(crayonLayer_, c.path, c.w, c.h, c.cx, c.cy);
       crayon->setFillColor(toColor(L::kNameCrayonPalette[i]));
-      auto over = stage().newImage(crayonLayer_, L::kNameCrayonOver, c.w, c.h, c.cx, c.cy);
-      over->name = "crayon " + std::to_string(i + 1);
-      over->onTouch([this, i](const TouchEvent& e) {
+      stage().newImage(crayonLayer_, L::kNameCrayonOver, c.w, c.h, c.cx, c.cy);
+      // The crayon's whole column takes the touch, not just its thin picture.
+      auto cell = newHitArea(crayonLayer_, L::kNameCrayonCells[i], "crayon " + std::to_string(i + 1));
+      cell->onTouch([this, i](const TouchEvent& e) {
         if (e.phase == TouchPhase::Ended) chooseColour(static_cast<int>(i) + 1);
         return true;
       });
@@ -378,19 +420,25 @@ class NameScreen : public AppScene {
     colourFrame_->setStrokeColor(toColor(L::kNameFrameColour));
     colourFrame_->strokeWidth = 1;
     colourFrame_->name = "colourFrame";
-    // The frame starts on crayon 1; an earlier choice of colour still holds.
-    colourFrame_->setPosition(L::kNameCrayons[0].cx, L::kNameCrayons[0].cy);
+    placeColourFrame();
+  }
+
+  // The frame marks the crayon in use (also when crayon mode is entered again).
+  void placeColourFrame() {
+    const auto& c = L::kNameCrayons[static_cast<std::size_t>(colour_ - 1)];
+    colourFrame_->setPosition(c.cx, c.cy);
   }
 
   void chooseColour(int index) {
     colour_ = index;
-    const auto& c = L::kNameCrayons[static_cast<std::size_t>(index - 1)];
-    colourFrame_->setPosition(c.cx, c.cy);
+    placeColourFrame();
+    scope().play(tick_);
   }
 
   void leaveCrayonMode() {
     stopGuide();
     emptyGroup(drawLayer_);
+    stopJudging();
     emptyGroup(crayonLayer_);
     surface_->onTouch(nullptr);
     enterKeysMode();
@@ -399,16 +447,18 @@ class NameScreen : public AppScene {
   void clearDrawing() {
     emptyGroup(drawLayer_);
     stopGuide();
+    startJudging();
   }
 
   bool onDraw(const TouchEvent& e) {
-    double w = kStrokePerScale * scale_;
+    double w = std::max(kStrokeMinWidth, kStrokePerScale * scale_);
     Color colour = toColor(L::kNameCrayonPalette[static_cast<std::size_t>(colour_ - 1)]);
     switch (e.phase) {
       case TouchPhase::Began:
         engine().input().setFocus(surface_, e.id);
         addStrokeDot(e.x, e.y, w, colour);
         stroke_ = {{e.x, e.y}};
+        judgeInk({e.x, e.y}, true);
         break;
       case TouchPhase::Moved:
         if (stroke_.empty()) break;
@@ -418,6 +468,7 @@ class NameScreen : public AppScene {
           line->strokeWidth = w;
           addStrokeDot(e.x, e.y, w, colour);
           stroke_.push_back({e.x, e.y});
+          judgeInk({e.x, e.y}, false);
         }
         break;
       case TouchPhase::Ended:
@@ -433,6 +484,71 @@ class NameScreen : public AppScene {
     auto dot = stage().newCircle(drawLayer_, x, y, w / 2);
     dot->setFillColor(colour);
     dot->name = "stroke";
+  }
+
+  // --- Judging, letter by letter ---------------------------------------------------
+
+  // A judge for each letter as it stands now; the stars of an earlier drawing go.
+  void startJudging() {
+    stopJudging();
+    if (mode_ != Mode::Crayon) return;
+    for (const auto& l : letters_) {
+      glyphs::PointList path;
+      for (const auto& p : l.points) path.push_back({p.x + l.shift, p.y});
+      judges_.emplace_back(std::move(path), glyphs::traceRulesFor(scale_));
+    }
+    letterDone_.assign(letters_.size(), false);
+  }
+
+  void stopJudging() {
+    judges_.clear();
+    letterDone_.clear();
+    inkLetter_ = -1;
+    nameDone_ = false;
+    emptyGroup(starsLayer_);
+  }
+
+  // Ink belongs to the letter under it: the one whose span (halfway to each
+  // neighbour) holds its x. A stroke that runs on into the next letter
+  // starts a new stroke there.
+  void judgeInk(Vec2 p, bool began) {
+    if (judges_.empty() || judges_.size() != letters_.size()) return;
+    int k = letterAt(p.x);
+    glyphs::TraceJudge& judge = judges_[static_cast<std::size_t>(k)];
+    if (began || k != inkLetter_) judge.beginStroke({p.x, p.y});
+    else judge.extendStroke({p.x, p.y});
+    inkLetter_ = k;
+    if (!letterDone_[static_cast<std::size_t>(k)] && judge.traced()) onLetterTraced(static_cast<std::size_t>(k));
+  }
+
+  int letterAt(double x) const {
+    int n = static_cast<int>(letters_.size());
+    for (int i = 0; i + 1 < n; ++i) {
+      const Image& a = *letters_[static_cast<std::size_t>(i)].image;
+      const Image& b = *letters_[static_cast<std::size_t>(i + 1)].image;
+      if (x < (a.x + a.width() + b.x) / 2) return i;
+    }
+    return n - 1;
+  }
+
+  void onLetterTraced(std::size_t k) {
+    letterDone_[k] = true;
+    const Image& g = *letters_[k].image;
+    double size = std::max(kLetterStarMin, kLetterStarPerScale * scale_);
+    auto star = stage().newImage(starsLayer_, L::kStarPicture, size, size, g.x + g.width() / 2, g.y - size / 4);
+    star->name = "letterStar";
+    if (std::all_of(letterDone_.begin(), letterDone_.end(), [](bool d) { return d; })) {
+      nameDone_ = true;
+      scope().play(nameTraced_);
+      // Every star hops once.
+      for (std::size_t i = 0; i < starsLayer_->numChildren(); ++i) {
+        auto s = starsLayer_->child(i);
+        scope().tween(s, {.y = s->y - 10}, 200, [this, s] { scope().tween(s, {.y = s->y + 10}, 200); }, 0,
+                      Easing::OutQuad);
+      }
+    } else {
+      scope().play(letterTraced_);
+    }
   }
 
   // --- Guide dots ------------------------------------------------------------------
@@ -456,15 +572,25 @@ class NameScreen : public AppScene {
     guideStep_ = scope().onFrame([this] { guideFrame(); });
   }
 
+  // How many points the guide passes a frame: a long name is walked faster,
+  // so the dots never keep the child waiting.
+  std::size_t guidePointsPerFrame() const {
+    int letters = std::max<int>(1, static_cast<int>(letters_.size()));
+    int frames = std::min(kGuideMaxFrames, kGuideFramesPerLetter * letters);
+    return std::max<std::size_t>(1, (guidePath_.size() + std::size_t(frames) - 1) / std::size_t(frames));
+  }
+
   void guideFrame() {
     if (guideIndex_ < guidePath_.size()) {
-      const Vec2& p = guidePath_[guideIndex_];
-      marker_->setPosition(p.x, p.y);
-      auto dot = stage().newCircle(nameLayer_, p.x, p.y, kDotRadiusPerScale * scale_);
-      dot->setFillColor(kDotColour);
-      dot->name = "guideDot";
-      dots_.push_back(dot);
-      ++guideIndex_;
+      std::size_t end = std::min(guidePath_.size(), guideIndex_ + guidePointsPerFrame());
+      for (; guideIndex_ < end; ++guideIndex_) {
+        const Vec2& p = guidePath_[guideIndex_];
+        marker_->setPosition(p.x, p.y);
+        auto dot = stage().newCircle(nameLayer_, p.x, p.y, kDotRadiusPerScale * scale_);
+        dot->setFillColor(kDotColour);
+        dot->name = "guideDot";
+        dots_.push_back(dot);
+      }
       return;
     }
     endGuideStep();
@@ -520,11 +646,12 @@ class NameScreen : public AppScene {
     while (group->numChildren() > 0) group->child(group->numChildren() - 1)->removeSelf();
   }
 
-  Ref<Group> root_, keysLayer_, crayonLayer_, nameLayer_, drawLayer_;
+  Ref<Group> root_, keysLayer_, crayonLayer_, nameLayer_, drawLayer_, buttonsLayer_, starsLayer_;
   Ref<Rect> surface_, capsFrame_, colourFrame_;
   std::vector<Ref<DisplayObject>> keys_;
   std::vector<Ref<Image>> bottomRow_;
-  SoundId keysPrompt_ = 0, crayonPrompt_ = 0;
+  SoundId keysPrompt_ = 0, crayonPrompt_ = 0, letterTraced_ = 0, nameTraced_ = 0, tick_ = 0;
+  std::map<char, SoundId> letterSounds_;
   TimerId promptTimer_;
 
   Mode mode_ = Mode::Keys;
@@ -534,7 +661,7 @@ class NameScreen : public AppScene {
   int letterCount_ = 0;
   double scale_ = kKeysScale;
   double offsetY_ = 0;
-  int colour_ = 1;
+  int colour_ = L::kNameStartColour;
   std::vector<Vec2> stroke_;
 
   bool guideRunning_ = false;
@@ -543,6 +670,11 @@ class NameScreen : public AppScene {
   Ref<Image> marker_;
   std::vector<Ref<Circle>> dots_;
   FrameListenerId guideStep_;
+
+  std::vector<glyphs::TraceJudge> judges_;
+  std::vector<bool> letterDone_;
+  int inkLetter_ = -1;
+  bool nameDone_ = false;
   bool leaving_ = false;
 };
 

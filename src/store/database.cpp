@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/device/console.h"
+#include "platform/device/document_sync.h"
 
 namespace cb {
 
@@ -17,7 +18,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, Cons
     return nullptr;
   }
   sqlite3_busy_timeout(db, 200);
-  return std::unique_ptr<Database>(new Database(db, console));
+  return std::unique_ptr<Database>(new Database(db, file, console));
 }
 
 Database::~Database() { close(); }
@@ -75,6 +76,8 @@ StatementResult Database::exec(const std::string& sql, const std::vector<std::st
     reportFailure(sql);
     return StatementResult::Failed;
   }
+  // A finished write (outside an open transaction) is handed on at once.
+  if (!sqlite3_stmt_readonly(s.stmt) && sqlite3_get_autocommit(db_)) documentWritten(file_);
   return StatementResult::Ok;
 }
 

@@ -40,10 +40,12 @@ class Database {
   Console& console() { return console_; }
 
  private:
-  Database(sqlite3* db, Console& console) : db_(db), console_(console) {}
+  Database(sqlite3* db, std::filesystem::path file, Console& console)
+      : db_(db), file_(std::move(file)), console_(console) {}
   void trace(const std::string& sql, const std::vector<std::string>& params);
   void reportFailure(const std::string& sql);
   sqlite3* db_;
+  std::filesystem::path file_;
   Console& console_;
   bool failed_ = false;
 };

@@ -226,7 +226,7 @@ TEST_F(NameScreenTest, PlayDuringTheGuideStartsItOverWithNoDotsLeft) {
   int before = dots();
   EXPECT_GT(before, 20);
   tapNamed("play");
-  EXPECT_LE(dots(), 1);
+  EXPECT_LE(dots(), 3);  // the first frame's few points of the new walk
   h.frames(static_cast<int>(total) + 2);
   EXPECT_EQ(static_cast<std::size_t>(dots()), total);
   // Typing stops the guide and clears its dots.
@@ -245,14 +245,14 @@ TEST_F(NameScreenTest, DrawingKeepsItsTouchAndUsesTheChosenCrayon) {
   auto lastDot = drawing->child(drawing->numChildren() - 1).as<Circle>();
   EXPECT_EQ(lastDot->x, crayon1.cx + 25 * 3);
   EXPECT_NEAR(lastDot->radius, 14 * 0.85 / 2, 1e-9);
-  EXPECT_EQ(lastDot->fill.r, 190);  // crayon 1 is still the colour
-  EXPECT_EQ(h.find("colourFrame")->x, crayon1.cx);
-
-  tapNamed("crayon 4");
+  EXPECT_EQ(lastDot->fill.b, 247);  // the crayon in hand is still the blue one
   EXPECT_EQ(h.find("colourFrame")->x, crayon1.cx + 25 * 3);
+
+  tapNamed("crayon 5");
+  EXPECT_EQ(h.find("colourFrame")->x, crayon1.cx + 25 * 4);
   slide(h, {100, 250}, {150, 250});
   lastDot = drawing->child(drawing->numChildren() - 1).as<Circle>();
-  EXPECT_EQ(lastDot->fill.b, 247);
+  EXPECT_EQ(lastDot->fill.g, 220);
 
   // Close clears the drawing; the face goes back to the keys and their scale.
   tapNamed("close");

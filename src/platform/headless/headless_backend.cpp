@@ -34,6 +34,7 @@ class HeadlessResources : public Resources {
   long pictureReads(const std::string& path) const override { return cache_.reads(path); }
 
   TextMetrics measureText(const std::string& text, const TextStyle& style) override {
+    fetchAsset(root_, fontFile(style.font));  // not read here, but a window would open it
     // Near enough to a proportional font for layout decisions.
     return {0.55 * style.size * static_cast<double>(text.size()), style.size * 1.2};
   }
@@ -186,6 +187,7 @@ SoundId RecordingMixer::load(const std::string& path) {
     length = it->second;
   } else {
     std::error_code ec;
+    fetchAsset(assetDir_, path);
     fs::path file = assetDir_ / path;
     if (!fs::is_regular_file(file, ec)) {
       reportMissing(path, "missing sound: ");

@@ -1,5 +1,6 @@
 #include "platform/scene/scene_manager.h"
 
+#include "platform/asset_files.h"
 #include "platform/engine.h"
 
 namespace cb {
@@ -53,6 +54,8 @@ void SceneManager::endCurrent() {
 
 void SceneManager::processPendingSwitch() {
   if (pending_.empty()) return;
+  // Until its files are in, the current scene goes on and the request waits.
+  if (!sceneFilesReady(pending_)) return;
   std::string id = std::move(pending_);
   pending_.clear();
   SceneFactory factory;

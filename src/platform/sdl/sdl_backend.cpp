@@ -27,6 +27,9 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/types.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_platform.h"
+#endif
 
 namespace cb {
 
@@ -38,12 +41,6 @@ constexpr int kMixerBufferFrames = 512;
 
 // Measuring text at a fixed pixel size keeps layout the same in every window.
 constexpr double kMeasureScale = 4;
-
-std::string fontFile(const std::string& font) {
-  if (font == "Print Bold") return "fonts/PrintBold.ttf";
-  if (font == "Arial") return "fonts/Arial.ttf";
-  return "fonts/DejaVuSans.ttf";
-}
 
 class SdlResources : public Resources {
  public:
@@ -89,6 +86,7 @@ class SdlResources : public Resources {
   TTF_Font* font(const std::string& name, int px) {
     auto key = name + "#" + std::to_string(px);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    fetchAsset(root_, fontFile(name));
     fs::path file = root_ / fontFile(name);
     TTF_Font* f = TTF_OpenFont(file.c_str(), px);
     if (!f) console_.once("font:" + name, "missing font: " + fontFile(name) + " (" + TTF_GetError() + ")");
@@ -412,6 +410,7 @@ class SdlMixer : public Mixer {
   }
 
   SoundId load(const std::string& path) override {
+    fetchAsset(root_, path);
     Mix_Chunk* chunk = Mix_LoadWAV((root_ / path).c_str());
     if (!chunk) {
       console_.once("sound:" + path, "missing or broken sound: " + path + " (" + Mix_GetError() + ")");
@@ -614,6 +613,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   // are always mapped on their own, so freeing a scene's pictures gives the
   // memory back to the system instead of leaving holes in the heap.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+#ifdef __EMSCRIPTEN__
+  web::install();
 #endif
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
