@@ -5,6 +5,10 @@
 
 namespace cb::layout {
 
+// The least a child's fingertip can aim at, each way (stage units): a target
+// a child must hit takes touches over at least this, its picture or not.
+inline constexpr double kMinTouchSize = 28;
+
 // An axis-aligned area given by its centre and size, in stage units
 // (stage 480 x 320, origin top-left, y down).
 struct Area {

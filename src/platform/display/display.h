@@ -364,6 +364,14 @@ class Text : public DisplayObject {
   void setFillColor(Color c) { color = c; }
   double width() const override { return metrics_.width; }
   double height() const override { return metrics_.height; }
+  // The ink's box in local units (the whole box when the font cannot tell).
+  struct Ink {
+    double left, top, right, bottom;
+  };
+  Ink ink() const {
+    if (!metrics_.hasInk()) return {0, 0, metrics_.width, metrics_.height};
+    return {metrics_.inkLeft, metrics_.inkTop, metrics_.inkRight, metrics_.inkBottom};
+  }
   BlendMode blendMode = BlendMode::Normal;
 
  private:

@@ -101,8 +101,10 @@ Ref<DisplayObject> Input::dispatch(const std::vector<Ref<DisplayObject>>& hits, 
       e.startedHere = e.phase == TouchPhase::Began || (taker.valid() && h == taker);
       if (o->sendTouch(e)) return h;
     }
-    // A button, a caption: the touch is its tap's, and no one else's.
-    if (o->hasTapHandler()) return h;
+    // A button, a caption: a touch that begins on it is its tap's, and no
+    // one else's; a touch something else took slides over it to what lies
+    // beneath.
+    if (o->hasTapHandler() && (e.phase == TouchPhase::Began || !taker.valid())) return h;
   }
   // Index loop: a handler may add listeners.
   for (std::size_t i = 0; i < globals_.size(); ++i) {

@@ -111,6 +111,7 @@ void QuarterGame::buildClock() {
 // The hand pictures take no touches; an invisible strip over each does.
 void QuarterGame::grabHand(Hand hand, Ref<Group> group, const L::Area& strip) {
   auto grab = frame_->newHitArea(group, strip, hand == Hand::Hour ? "hour grab" : "minute grab");
+  grab->setTouchBox(strip.w, std::max(strip.h, L::kMinTouchSize));  // a thin hand, a fingertip's strip
   TurnDrag drag;
   drag.pivot = {L::kClockX, L::kClockY};
   drag.onGrab = [this] { dragging_ = true; };
@@ -145,6 +146,7 @@ void QuarterGame::buildHotspots() {
   for (const Spot& spot : {Spot{L::kQuarterUp, "quarter up", &QuarterGame::stepBack},
                            Spot{L::kQuarterDown, "quarter down", &QuarterGame::stepOn}}) {
     auto r = frame_->newHitArea(frame_->foreground(), spot.area, spot.name);
+    r->setTouchBox(spot.area.w, std::max(spot.area.h, L::kMinTouchSize));
     auto step = spot.step;
     r->onTouch([this, step](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) {

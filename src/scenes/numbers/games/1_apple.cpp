@@ -50,6 +50,7 @@ class AppleGame : public NumberGame {
     const auto& s = L::kSmallApple;
     smallApple_ = frame.stage().newImage(frame.sceneGroup(), s.path, s.w, s.h, s.cx, s.cy);
     smallApple_->name = "small apple";
+    smallApple_->setTouchBox(std::max(s.w, L::kMinTouchSize), std::max(s.h, L::kMinTouchSize));
     smallApple_->onTap([this](const TapEvent&) {
       frame_->playNarration(kSmallAppleWord);
       frame_->restartIdlePrompt();

@@ -87,6 +87,7 @@ class StickersGame : public NumberGame {
       pins_[i] = frame_->stage().newImageFromSheet(pinLayer_, pinSheet_, frame ? frame : p.frame, L::kPinW, L::kPinH);
       pins_[i]->setPosition(p.x, p.y);
       pins_[i]->name = "pin " + std::to_string(i + 1);
+      pins_[i]->setTouchBox(std::max(L::kPinW, L::kMinTouchSize), std::max(L::kPinH, L::kMinTouchSize));
       pins_[i]->onTap([this](const TapEvent&) {
         onPinTapped();
         return true;
@@ -99,6 +100,7 @@ class StickersGame : public NumberGame {
     clips_[i] = frame_->stage().newImageFromSheet(frame_->sceneGroup(), sheet, c.frame, L::kClipW, L::kClipH);
     clips_[i]->setPosition(c.x, c.y);
     clips_[i]->name = "clip " + std::to_string(i + 1);
+    clips_[i]->setTouchBox(std::max(L::kClipW, L::kMinTouchSize), std::max(L::kClipH, L::kMinTouchSize));
     clips_[i]->onTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) onClipTouched();
       return true;

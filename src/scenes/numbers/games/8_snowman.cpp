@@ -61,6 +61,7 @@ void SnowmanGame::scatterPieces() {
     piece->setPosition(p.cx, p.cy);
     piece->id = std::to_string(n);
     piece->name = "piece " + piece->id;
+    piece->setTouchBox(std::max(piece->width(), kMinTouchSize), std::max(piece->height(), kMinTouchSize));
     piece->onTouch([this, n](const TouchEvent& e) { return onPiece(n, e); });
   }
 }
