@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/grownups.h"
 #include "app/script.h"
 #include "glyphs/path_dump.h"
 #include "platform/device/console.h"
@@ -28,6 +29,7 @@ struct Options {
   bool fullscreen = false;
   bool strictAssets = false;
   bool showHitAreas = false;
+  bool kiosk = false;
   std::string script;
   std::string documents;
   std::string assets;
@@ -39,7 +41,7 @@ struct Options {
 void usage() {
   std::cerr << "usage: chalkboard [--size WxH] [--fullscreen] [--documents DIR] [--scene ID]\n"
                "                  [--headless] [--script FILE] [--trace] [--assets DIR]\n"
-               "                  [--strict-assets] [--show-hit-areas] [--local-time HH:MM:SS]\n"
+               "                  [--strict-assets] [--show-hit-areas] [--local-time HH:MM:SS] [--kiosk]\n"
                "       chalkboard --glyph-path KEY upper|lower|pair X Y SCALE\n"
                "       chalkboard --motion-path butterfly1|butterfly2|rocket|moon\n";
 }
@@ -66,6 +68,7 @@ bool parseArgs(const std::vector<std::string>& args, Options& o) {
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--strict-assets") o.strictAssets = true;
     else if (a == "--show-hit-areas") o.showHitAreas = true;
+    else if (a == "--kiosk") o.kiosk = true;
     else if (a == "--script") { if (!value(o.script)) return false; }
     else if (a == "--documents") { if (!value(o.documents)) return false; }
     else if (a == "--assets") { if (!value(o.assets)) return false; }
@@ -163,10 +166,15 @@ int main(int argc, char** argv) {
     cb::Engine engine(*backend, console);
     cb::AppOptions appOptions;
     appOptions.firstScene = opt.scene;
+    appOptions.kiosk = opt.kiosk;
     cb::App app(engine, appOptions);
     app.start();
     if (!opt.script.empty()) {
-      cb::runScript(engine, script);
+      cb::ScriptHooks hooks;
+      hooks.setSetting = [&app](const std::string& name, const std::string& value) {
+        return cb::changeSetting(app.context(), name, value);
+      };
+      cb::runScript(engine, script, hooks);
     } else if (opt.headless) {
       std::cerr << "chalkboard: --headless needs --script FILE\n";
       status = 2;

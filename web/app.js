@@ -19,7 +19,7 @@ const sceneState = new Map(); // scene id -> 'loading' | 'ready'
 let store = null;          // the open IndexedDB database, or null
 let storedBytes = null;    // the child's file as last kept
 let runtimeReady = false, started = false, tapped = false;
-const stats = { bytes: 0, files: 0, syncFiles: 0, sceneWaits: {}, frameWork: {} };
+const stats = { bytes: 0, files: 0, syncFiles: 0, sceneWaits: {}, frameWork: {}, fetched: [] };
 window.cbStats = stats;
 
 function log(line) { console.log('chalkboard: ' + line); }
@@ -68,6 +68,7 @@ function write(rel, bytes) {
 const fetchedUrls = ['assets/images/splash.jpg'];
 function put(rel, bytes) {
   fetchedUrls.push('assets/' + rel);
+  stats.fetched.push(rel);
   if (runtimeReady) write(rel, bytes);
   else early.set(rel, bytes);
   stats.bytes += bytes.length;
@@ -150,6 +151,17 @@ function sceneReady(id) {
   return 0;
 }
 
+// Once the splash plays, the files many scenes open (the fonts, the shared
+// buttons) are fetched in the background, so no later switch waits on them.
+const SHARED_FILES_DELAY_MS = 1500;
+const SHARED_BY_SCENES = 5;
+function fetchShared() {
+  const count = new Map();
+  for (const list of Object.values(files.scenes))
+    for (const f of new Set(list.map(chosenFile))) count.set(f, (count.get(f) || 0) + 1);
+  fetchAhead([...count].filter(([, n]) => n >= SHARED_BY_SCENES).map(([f]) => f));
+}
+
 // The child's file: read from IndexedDB before the app starts, handed back
 // after every statement that wrote to it.
 function openStore() {
@@ -202,6 +214,7 @@ var Module = {
   cbFirstFrame: () => {
     window.cbFirstFrameAt = performance.now();
     startScreen.remove();
+    setTimeout(fetchShared, SHARED_FILES_DELAY_MS);
   },
   // The app's own work per frame (update and draw calls), by scene, for measuring.
   cbFrameWork: ms => {
@@ -227,17 +240,14 @@ async function prepare() {
   const scale = pictureScale();
   startScreen.style.backgroundImage = 'url("assets/' + chosenFile('images/splash.jpg') + '")';
   startScreen.querySelector('.play').src = 'assets/' + chosenFile('images/generic/play.png');
+  // "?preload=all" fetches every asset file of every density first, as the
+  // build did before files were fetched by scene (kept for measuring).
+  const ahead = new URLSearchParams(location.search).get('preload') === 'all'
+    ? fetchAhead(Object.keys(files.files)) : fetchAhead([...new Set(files.start.map(chosenFile))]);
   store = await openStore();
   storedBytes = await readStored(store);
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
-  const script = document.createElement('script');
-  script.src = 'chalkboard.js';
-  script.onerror = () => log('cannot load the app');
-  document.body.appendChild(script);
-  // "?preload=all" fetches every asset file of every density first, as the
-  // build did before files were fetched by scene (kept for measuring).
-  if (new URLSearchParams(location.search).get('preload') === 'all') await fetchAhead(Object.keys(files.files));
-  else await fetchAhead([...new Set(files.start.map(chosenFile))]);
+  await ahead;
   log('pictures at @' + scale + 'x');
 }
 

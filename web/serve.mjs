@@ -38,8 +38,11 @@ export function startServer(root, port = 0) {
         return;
       }
       const ext = path.extname(file);
+      // Isolated from other origins (the site needs none), which also gives
+      // the page a fine-grained clock for measuring frames.
       const headers = { 'Content-Type': TYPES[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache',
-        'Last-Modified': st.mtime.toUTCString() };
+        'Last-Modified': st.mtime.toUTCString(), 'Cross-Origin-Opener-Policy': 'same-origin',
+        'Cross-Origin-Embedder-Policy': 'require-corp', 'Cross-Origin-Resource-Policy': 'same-origin' };
       if (req.headers['if-modified-since'] && new Date(req.headers['if-modified-since']) >= new Date(st.mtime.toUTCString())) {
         res.writeHead(304, headers).end();
         return;

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/grownups.h"
 #include "app/scene_registry.h"
 
 namespace cb {
@@ -30,6 +31,11 @@ void App::start() {
   ButtonScales scales = computeButtonScales(engine_.backend().screenWidth(), engine_.backend().screenHeight());
   state_.buttonXScale = scales.x;
   state_.buttonYScale = scales.y;
+  loadSettings(ctx_);
+  if (options_.kiosk && !state_.settings.childLock) {
+    state_.settings.childLock = true;
+    applySettings(ctx_);
+  }
 
   engine_.console().line("*** Language Suffix being used is: " + engine_.device().language() +
                          " (French narration needs every English sound file recorded in French; "

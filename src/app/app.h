@@ -13,6 +13,8 @@ namespace cb {
 struct AppOptions {
   std::string firstScene = "splash";
   StoreSettings store;
+  // The child lock from the start (for this run; the corner ends it).
+  bool kiosk = false;
 };
 
 class App {

@@ -16,6 +16,12 @@ AppState AppState::defaults(const StoreSettings& store) {
   return s;
 }
 
+bool AppState::hasStorePage() const {
+  if (isNabi) return !nabiURL.empty();
+  // An id of only zeros is the placeholder of an unconfigured build.
+  return itunesAppId.find_first_not_of('0') != std::string::npos;
+}
+
 ButtonScales computeButtonScales(int screenWidth, int screenHeight) {
   ButtonScales b;
   if (screenWidth <= 0 || screenHeight <= 0) return b;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "store/app_store.h"
+
 namespace cb {
 
 // Settings of the build: which store it is for and its identifiers.
@@ -11,8 +13,10 @@ struct StoreSettings {
   bool appleGoogleMarket = true;
   bool otherMarket = false;
   bool isNabi = false;
-  std::string nabiURL = "https://www.nabitablet.com/appzone";
-  std::string itunesAppId = "000000000";
+  // The store page of the build. Empty on desktop and web builds, which
+  // have no store page: the rate prompt is then never shown.
+  std::string nabiURL;
+  std::string itunesAppId;
   std::string nookAppId = "0987654321";
   std::vector<std::string> supportedStores = {"google", "amazon", "nook"};
 };
@@ -33,9 +37,13 @@ struct AppState {
   std::string itunesAppId;
   std::string nookAppId;
   std::vector<std::string> supportedStores;
+  // The grown-ups' settings (volumes, child lock), read at start-up.
+  store::Settings settings;
 
   // The defaults of start-up, with the store settings of the build.
   static AppState defaults(const StoreSettings& store = {});
+  // A real store page is configured (never a placeholder id).
+  bool hasStorePage() const;
 };
 
 struct ButtonScales {

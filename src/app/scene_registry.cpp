@@ -35,6 +35,7 @@ void registerScenes(AppContext& ctx) {
   add("scenes.spider", scenes::makeSpider);
 
   add("scenes.caterpillar", scenes::makeCaterpillar);
+  add("scenes.grownups", scenes::makeGrownupsCorner);
 
   for (char c = 'a'; c <= 'z'; ++c)
     sm.registerScene(std::string("scenes.letters.") + c,

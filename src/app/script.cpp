@@ -60,6 +60,13 @@ std::vector<ScriptCommand> parseScript(std::istream& in, std::string& error) {
       unsigned long long n = 0;
       ok = bool(ls >> n) && n <= UINT32_MAX;
       c.a = double(n);
+    } else if (word == "grownups") {
+      c.kind = ScriptCommand::Kind::Grownups;
+      if (!(ls >> c.text)) c.text = "open";
+      ok = c.text == "open" || c.text == "pass" || c.text == "close";
+    } else if (word == "set") {
+      c.kind = ScriptCommand::Kind::Set;
+      ok = bool(ls >> c.text >> c.value);
     } else if (word == "quit") {
       c.kind = ScriptCommand::Kind::Quit;
     } else {
@@ -82,7 +89,7 @@ bool stepFrame(Engine& engine) {
   return true;
 }
 
-void runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
+void runScript(Engine& engine, const std::vector<ScriptCommand>& commands, const ScriptHooks& hooks) {
   Backend& b = engine.backend();
   for (const auto& c : commands) {
     switch (c.kind) {
@@ -126,6 +133,28 @@ void runScript(Engine& engine, const std::vector<ScriptCommand>& commands) {
         break;
       case ScriptCommand::Kind::Seed:
         engine.dice().seed(std::uint32_t(c.a));
+        engine.grownupsCheck().seed(std::uint32_t(c.a));
+        break;
+      case ScriptCommand::Kind::Grownups: {
+        // "open": the corner, as after a passed check; "pass" answers the
+        // check on screen, "close" closes it.
+        GrownupsCheck& check = engine.grownupsCheck();
+        if (c.text == "open") {
+          check.grantPass();
+          engine.scenes().gotoScene("scenes.grownups");
+        } else if (c.text == "pass") {
+          check.answer();
+        } else {
+          check.close();
+        }
+        if (!stepFrame(engine)) return;
+        break;
+      }
+      case ScriptCommand::Kind::Set:
+        if (!hooks.setSetting || !hooks.setSetting(c.text, c.value))
+          engine.console().line("script line " + std::to_string(c.line) + ": no setting '" + c.text + " " +
+                                c.value + "'");
+        if (!stepFrame(engine)) return;
         break;
       case ScriptCommand::Kind::Quit:
         return;

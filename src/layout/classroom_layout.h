@@ -48,3 +48,14 @@ inline constexpr double kNameLabelSize = 12;
 inline constexpr Rgb kNameLabelColour{120, 120, 120};
 
 }  // namespace cb::layout
+
+namespace cb::layout {
+
+// The grown-ups' button: a small plain disc at the top edge between the
+// window and the blackboard, with a 26-unit square to hold, clear of both hotspots.
+struct RoundButton {
+  double cx, cy, radius, hit;
+};
+inline constexpr RoundButton kGrownupsButton{228, 12, 8, 26};
+
+}  // namespace cb::layout

@@ -15,6 +15,13 @@ inline constexpr const char* kAircraftViews[2][3] = {
     {"images/letters/a/profile_view1.png", "images/letters/a/profile_view2.png", "images/letters/a/profile_view3.png"},
     {"images/letters/a/front_view1.png", "images/letters/a/front_view2.png", "images/letters/a/front_view3.png"}};
 
+// Behind the panels, the same sky reaches over everything a finder's bounds
+// let the panorama show: x from 0 (finders at rest) to 1288 (panorama at
+// -808), y from about -192 (finders at their top) to 320. The picture is
+// small (a plain gradient) and stretched to this size.
+inline constexpr Anchored kAircraftSky{"images/letters/a/sky.png", kTopLeft, -10, -200, 1320, 520};
+inline constexpr int kAircraftSkyFileWidth = 33, kAircraftSkyFileHeight = 52;
+
 // A viewfinder: 62 by 34, anchored at its bottom-left corner.
 inline constexpr double kFinderWidth = 62, kFinderHeight = 34;
 struct FinderLimits {

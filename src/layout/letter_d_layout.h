@@ -1,7 +1,7 @@
 #pragma once
-// Letter d: the sea strips, the dolphin's and the fish's sheets. The
-// dolphin's snout and the fish's heads carry the sensor boxes, so the
-// pictures put them there.
+// Letter d: the sea strips, the dolphin's and the fish's sheets, and the
+// outlines that catch: the dolphin's head (snout to just behind the eye)
+// and a fish's whole body, as drawn in their frames.
 #include "layout/layout_types.h"
 
 namespace cb::layout {
@@ -12,12 +12,15 @@ inline constexpr int kDolphinSeaWidth = 100, kDolphinSeaHeight = 260;
 // Seven frames of a dolphin swimming left, two to a row.
 inline constexpr Sheet kDolphinSheet{"images/letters/d/dolphinAnim.png", 185, 80, 2, 4};
 inline constexpr int kDolphinFrames = 7;
-// The snout box, relative to the dolphin's centre.
-inline constexpr Area kDolphinSnout{-85, 0, 10, 10};
+// The head, a convex outline relative to the dolphin's centre.
+inline constexpr Pivot kDolphinHead[7] = {{-88.5, 1},   {-62.5, -15}, {-48.5, -24}, {-32.5, -27},
+                                          {-32.5, 22},  {-52.5, 16},  {-80.5, 6}};
+// The dolphin's ink reaches this far below its centre (the lower flipper).
+inline constexpr double kDolphinReachBelow = 35;
 
 // Three fish swimming right, one under another.
 inline constexpr Sheet kDolphinFishSheet{"images/letters/d/fish.png", 60, 17, 1, 3};
-// The head box, relative to a fish's centre.
-inline constexpr Area kDolphinFishHead{22, 0, 16, 10};
+// A fish's body from tail to nose, relative to its centre.
+inline constexpr Area kDolphinFishBody{3.5, 0, 51, 13};
 
 }  // namespace cb::layout

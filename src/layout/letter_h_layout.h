@@ -21,4 +21,16 @@ inline constexpr const char* kGhostMaskVanish = "images/letters/h/ghostMask.png"
 inline constexpr double kGhostMaskVanishW = 150, kGhostMaskVanishH = 120;
 inline constexpr double kGhostVanishOpaque = 45;
 
+// Each of the five ghosts keeps to its own part of the night sky: centres
+// within these boxes (x from, x to, y from, y to), far enough apart that
+// they never clump, with each ghost's body (its picture less 12 a side)
+// clear of the letters, the caption and the buttons.
+struct GhostZone {
+  int minX, maxX, minY, maxY;
+};
+inline constexpr GhostZone kGhostZones[5] = {
+    {170, 250, 60, 115}, {300, 390, 60, 115}, {60, 140, 165, 205}, {190, 270, 165, 205}, {330, 420, 165, 205},
+};
+inline constexpr double kGhostBodyInset = 12;
+
 }  // namespace cb::layout

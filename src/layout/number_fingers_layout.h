@@ -15,7 +15,9 @@ inline constexpr Area kRightHand{339.84, 89.6, 100, 72};
 inline constexpr Area kSumArea{240, 204.8, 80, 140};
 
 // Finger i stands for the number i: five on the left, five on the right.
-inline constexpr double kFingerTargetY = 195.2, kFingerTargetW = 28, kFingerTargetH = 90;
+// Each takes touches 30 wide, a little wider than the drawn finger, leaving
+// a 1-unit gap to the next.
+inline constexpr double kFingerTargetY = 195.2, kFingerTargetW = 30, kFingerTargetH = 90;
 constexpr double fingerTargetX(int i) { return 24 + 31 * (i - 1) + (i >= 6 ? 150 : 0); }
 
 }  // namespace cb::layout

@@ -21,6 +21,8 @@ inline constexpr const char* kFishBurst = "images/numbers/7/boom.png";
 inline constexpr int kFishBurstW = 80, kFishBurstH = 120;
 inline constexpr const char* kJellyfish = "images/numbers/7/jellyfish.png";
 inline constexpr int kJellyfishW = 16, kJellyfishH = 23;
+// Each jellyfish takes touches over this area, turned with it.
+inline constexpr double kJellyfishTouchW = 32, kJellyfishTouchH = 36;
 inline constexpr Sheet kStarfishSheet{"images/numbers/7/stars.png", 20, 24, 7, 1};
 
 }  // namespace cb::layout

@@ -5,8 +5,10 @@
 
 namespace cb::layout {
 
+// Flower 2 stands a little above the bottom edge, whole on the stage, and a
+// little right of butterfly 2.
 inline constexpr Area kNineFlowers[9] = {
-    {84, 280, 30, 40},  {154, 300, 50, 40}, {390, 294, 45, 45}, {414, 250, 36, 36}, {412, 16, 36, 30},
+    {84, 280, 30, 40},  {160, 294, 50, 40}, {390, 294, 45, 45}, {414, 250, 36, 36}, {412, 16, 36, 30},
     {460, 270, 36, 36}, {460, 130, 36, 36}, {460, 86, 36, 36},  {434, 53, 36, 36},
 };
 // Flower 9 stands below and left of the next button, its blossom in the

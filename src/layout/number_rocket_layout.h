@@ -6,6 +6,8 @@ namespace cb::layout {
 
 // Frame 1 stands still; frames 2 to 5 fire the engine.
 inline constexpr Sheet kRocketSheet{"images/numbers/0/rocketAnim.png", 107, 252, 5, 1};
+// The body fills the frame's upper 200 units, the flame the rest.
+inline constexpr double kRocketBodyHeight = 200;
 // The rocket stands here at scale 0.1, nose up.
 inline constexpr double kRocketPadX = 439.72, kRocketPadY = 70;
 inline constexpr Area kRocketTarget{439.72, 92.8, 50, 50};

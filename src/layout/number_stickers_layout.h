@@ -22,6 +22,8 @@ inline constexpr BoardPoint kStickerHomes[kStickerCount] = {
 // centre on both axes.
 inline constexpr BoardPoint kZoneCentres[6] = {{158, 114}, {258, 114}, {358, 114}, {158, 216}, {258, 216}, {358, 216}};
 inline constexpr double kZoneReach = 40;
+// The six squares together.
+inline constexpr Area kBoardArea{258, 165, 280, 182};
 
 struct BoardPiece {
   double x, y;
@@ -29,6 +31,8 @@ struct BoardPiece {
 };
 inline constexpr Sheet kPinSheet{"images/numbers/6/pins.png", 19, 30, 6, 1};
 inline constexpr double kPinW = 16, kPinH = 26;
+// Each pin takes taps over this area around its centre, larger than its picture.
+inline constexpr double kPinTouchW = 28, kPinTouchH = 32;
 inline constexpr BoardPiece kPins[6] = {{125, 75, 1}, {185, 76, 2}, {285, 78, 3},
                                          {330, 75, 4}, {180, 172, 5}, {355, 172, 6}};
 

@@ -15,7 +15,10 @@ inline constexpr double kNotebookStarRise = 6;  // above the glyph's top edge
 // Menus: a small star in the top-right corner of each tile that has earned one,
 // this far in from the tile's edges.
 inline constexpr double kMenuStarSize = 22;
-inline constexpr double kMenuStarInset = 12;
+inline constexpr double kLettersMenuStarInset = 12;
+// The digit tiles are smaller and packed tight: a smaller star, inside the tile's corner.
+inline constexpr double kNumbersMenuStarSize = 15;
+inline constexpr double kNumbersMenuStarInset = 8;
 
 // A bright sparkle over a little cheer, when a glyph is traced.
 inline constexpr const char* kTracedCheerSound = "audio/generic/traced_cheer.mp3";

@@ -11,9 +11,10 @@ Engine::Engine(Backend& backend, Console& console)
       console_(console),
       stage_(backend.resources(), console),
       input_(stage_),
-      mixer_(makeTracingMixer(backend.createMixer(console), console)),
+      mixer_(makeLevelledMixer(makeTracingMixer(backend.createMixer(console), console), levels_)),
       sound_(std::make_unique<SoundPolicy>(*mixer_)),
-      alerts_(stage_, console) {
+      alerts_(stage_, console),
+      check_(stage_, console, backend.device()) {
   console_.setClock([this] { return clock_.now(); });
   scenes_ = std::make_unique<SceneManager>(*this);
 }
@@ -52,6 +53,8 @@ void Engine::runFrame(double nowMs) {
   scenes_->processPendingSwitch();
   alerts_.dropClosedOwners();
   if (alerts_.layer()) alerts_.layer()->toFront();
+  check_.dropClosedOwners();
+  if (check_.layer()) check_.layer()->toFront();
 
   if (Renderer* r = backend_.renderer()) {
     stage_.render(*r);

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/sound_levels.h"
 #include "platform/audio/sound_policy.h"
 #include "platform/backend.h"
 #include "platform/dice.h"
 #include "platform/device/alert.h"
 #include "platform/device/console.h"
+#include "platform/device/grownups_check.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
@@ -34,6 +36,10 @@ class Engine {
   Device& device() { return backend_.device(); }
   Console& console() { return console_; }
   AlertOverlay& alerts() { return alerts_; }
+  // The check in front of everything that leaves the child's world.
+  GrownupsCheck& grownupsCheck() { return check_; }
+  // A grown-up's volume for voices, music and effects.
+  SoundLevels& soundLevels() { return *levels_; }
   SceneManager& scenes() { return *scenes_; }
   // Random draws of the games (seeded by tests that replay one).
   Dice& dice() { return dice_; }
@@ -56,9 +62,12 @@ class Engine {
   Stage stage_;
   Input input_;
   Clock clock_;
+  // Set while mixer_ is made, so declared before it.
+  SoundLevels* levels_ = nullptr;
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<SoundPolicy> sound_;
   AlertOverlay alerts_;
+  GrownupsCheck check_;
   Dice dice_;
   std::unique_ptr<SceneManager> scenes_;
   struct PhysicsStep {

@@ -103,7 +103,8 @@ class Classroom : public AppScene {
     const auto& pic = L::kClassroomPicture;
     stage().newImage(background_, pic.path, pic.w, pic.h, pic.cx, pic.cy);
 
-    if (state().appleGoogleMarket || state().otherMarket) runRateCheck();
+    // Only a build with a real store page asks to be rated.
+    if ((state().appleGoogleMarket || state().otherMarket) && state().hasStorePage()) runRateCheck();
 
     toys_ = stage().newGroup(root_);
     addSpider();
@@ -114,6 +115,7 @@ class Classroom : public AppScene {
     addHelicopter();
     for (const auto& spot : L::kClassroomHotspots) addHotspot(spot);
     addNameLabel();
+    addGrownupsButton();
     return root_;
   }
 
@@ -123,6 +125,7 @@ class Classroom : public AppScene {
     timers_.clear();
     tweens_.clear();
     if (heliStep_) scope().remove(heliStep_);
+    if (cancelHold_) cancelHold_();
     flying_ = false;
     for (SoundId* s : {&music_, &cupboardSound_, &horseSound_, &robotSound_, &heliSound_})
       scope().disposeSound(*s);
@@ -160,12 +163,15 @@ class Classroom : public AppScene {
     db_.reset();
   }
 
+  // The store's page is outside the app: a grown-up's check comes first.
   void openRating() {
+    GrownupsCheck& check = engine().grownupsCheck();
     if (state().isNabi) {
-      engine().device().openUrl(state().nabiURL);
+      check.openUrl(scope().token(), state().nabiURL);
       return;
     }
-    engine().device().showRatePopup(RateRequest{state().itunesAppId, state().nookAppId, state().supportedStores});
+    check.showRatePopup(scope().token(),
+                        RateRequest{state().itunesAppId, state().nookAppId, state().supportedStores});
   }
 
   // --- Toys ----------------------------------------------------------------
@@ -378,6 +384,29 @@ class Classroom : public AppScene {
     return true;
   }
 
+  // The way to the grown-ups' corner: small and plain, at the top edge where
+  // a child's resting hand does not fall; held for 2 s, then the check.
+  void addGrownupsButton() {
+    const auto& g = L::kGrownupsButton;
+    auto group = stage().newGroup(toys_);
+    group->name = "grownups";
+    auto disc = stage().newCircle(group, g.cx, g.cy, g.radius);
+    disc->setFillColor({238, 234, 224, 235});
+    disc->setStrokeColor({150, 146, 138, 255});
+    disc->strokeWidth = 1;
+    for (int i = -1; i <= 1; ++i) {
+      auto dot = stage().newCircle(group, g.cx + i * 3.5, g.cy, 1.1);
+      dot->setFillColor({120, 116, 108, 255});
+    }
+    auto area = newHitArea(toys_, {g.cx, g.cy, g.hit, g.hit}, "grownupsButton");
+    cancelHold_ = holdToOpen(scope(), area, [this] {
+      engine().grownupsCheck().open(scope().token(), [this] {
+        engine().grownupsCheck().grantPass();
+        leaveFor("scenes.grownups");
+      });
+    });
+  }
+
   void addNameLabel() {
     if (state().childsName.empty()) return;
     auto label = stage().newText(toys_, classroomNameLabel(state().childsName, state().childCaps), L::kNameLabelX,
@@ -411,6 +440,7 @@ class Classroom : public AppScene {
   std::vector<Vec2> heliPath_;
   std::size_t heliIndex_ = 0;
   FrameListenerId heliStep_;
+  std::function<void()> cancelHold_;
 };
 
 }  // namespace

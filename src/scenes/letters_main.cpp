@@ -73,7 +73,7 @@ class LettersMain : public AppScene {
 
   // A small star in the tile's top-right corner; it takes no touches, so the tile stays whole.
   void addStar(const layout::Area& a, char glyph) {
-    double size = layout::kMenuStarSize, in = layout::kMenuStarInset;
+    double size = layout::kMenuStarSize, in = layout::kLettersMenuStarInset;
     auto star = stage().newImage(menu_, layout::kStarPicture, size, size, a.cx + a.w / 2 - in, a.cy - a.h / 2 + in);
     star->name = std::string("star ") + glyph;
   }

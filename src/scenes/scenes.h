@@ -29,5 +29,7 @@ std::unique_ptr<Scene> makeWindow(AppContext& ctx);
 std::unique_ptr<Scene> makePicture(AppContext& ctx);
 std::unique_ptr<Scene> makeSpider(AppContext& ctx);
 std::unique_ptr<Scene> makeCaterpillar(AppContext& ctx);
+// The grown-ups' corner (only through the grown-ups' check).
+std::unique_ptr<Scene> makeGrownupsCorner(AppContext& ctx);
 
 }  // namespace cb::scenes

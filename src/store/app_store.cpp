@@ -85,3 +85,60 @@ void resetPuzzles(Database& db) {
 }
 
 }  // namespace cb::store
+
+namespace cb::store {
+namespace {
+
+bool readStep(const std::string& text, int& out) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > Settings::kVolumeSteps)
+    return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+void setUpSettings(Database& db) {
+  db.exec("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)");
+}
+
+Settings readSettings(Database& db) {
+  Settings s;
+  auto rows = db.query("SELECT name, value FROM settings");
+  if (!rows) return s;
+  for (const auto& row : *rows) {
+    auto n = row.find("name"), v = row.find("value");
+    if (n == row.end() || v == row.end()) continue;
+    const std::string& name = n->second;
+    const std::string& value = v->second;
+    bool ok = true;
+    if (name == kSettingVoices) ok = readStep(value, s.voices);
+    else if (name == kSettingMusic) ok = readStep(value, s.music);
+    else if (name == kSettingEffects) ok = readStep(value, s.effects);
+    else if (name == kSettingChildLock) {
+      ok = value == "on" || value == "off";
+      if (ok) s.childLock = value == "on";
+    }
+    if (!ok)
+      db.console().once("store-setting-" + name,
+                        "store: the setting " + name + " holds '" + value + "'; using its default");
+  }
+  return s;
+}
+
+void writeSetting(Database& db, const char* name, const std::string& value) {
+  db.exec("INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)", {name, value});
+}
+
+void writeSettings(Database& db, const Settings& s) {
+  writeSetting(db, kSettingVoices, std::to_string(s.voices));
+  writeSetting(db, kSettingMusic, std::to_string(s.music));
+  writeSetting(db, kSettingEffects, std::to_string(s.effects));
+  writeSetting(db, kSettingChildLock, s.childLock ? "on" : "off");
+}
+
+void clearName(Database& db) { db.exec("UPDATE info SET value = '' WHERE id = 1"); }
+
+}  // namespace cb::store

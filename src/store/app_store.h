@@ -39,3 +39,32 @@ void markPuzzleDone(Database& db, std::size_t animalIndex);
 void resetPuzzles(Database& db);
 
 }  // namespace cb::store
+
+namespace cb::store {
+
+// The grown-ups' settings, in a table of their own beside the three above:
+// one row per setting, by name. Created when missing; a file without it
+// reads as the defaults, and an app that knows only the three tables
+// never touches it.
+struct Settings {
+  // Volume steps, 0 (off) to kVolumeSteps (full).
+  static constexpr int kVolumeSteps = 4;
+  int voices = kVolumeSteps, music = kVolumeSteps, effects = kVolumeSteps;
+  bool childLock = false;
+};
+constexpr const char* kSettingVoices = "voices";
+constexpr const char* kSettingMusic = "music";
+constexpr const char* kSettingEffects = "effects";
+constexpr const char* kSettingChildLock = "childLock";
+
+void setUpSettings(Database& db);
+// A damaged row (no such value) keeps its default, with one console line.
+Settings readSettings(Database& db);
+// `name` is one of the kSetting names above; the value is bound.
+void writeSetting(Database& db, const char* name, const std::string& value);
+void writeSettings(Database& db, const Settings& s);
+
+// Clears the child's name (its capitalisation stays).
+void clearName(Database& db);
+
+}  // namespace cb::store

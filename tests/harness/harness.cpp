@@ -32,6 +32,7 @@ Harness::Harness(HarnessOptions options) : console_(&sink_) {
   engine_ = std::make_unique<Engine>(*backend_, console_);
   // Every run draws the same: a test that wants other draws seeds again.
   engine_->dice().seed(kHarnessSeed);
+  engine_->grownupsCheck().seed(kHarnessSeed);
   AppOptions a;
   a.firstScene = options.firstScene;
   a.store = options.store;

@@ -29,7 +29,14 @@ int storedCounter(const std::filesystem::path& dir) {
   return store::readRatedCounter(*db);
 }
 
-HarnessOptions classroomIn(const std::filesystem::path& dir, StoreSettings store = {}) {
+// A build for a store, with its page configured (desktop builds have none).
+StoreSettings storeBuild() {
+  StoreSettings s;
+  s.itunesAppId = "123456789";
+  return s;
+}
+
+HarnessOptions classroomIn(const std::filesystem::path& dir, StoreSettings store = storeBuild()) {
   HarnessOptions o;
   o.firstScene = "classroom";
   o.documentsDir = dir;
@@ -81,6 +88,11 @@ TEST_P(ClassroomRateAnswer, StoresTheAnswerAndOpensTheStoreOnOk) {
   ASSERT_TRUE(h.engine().alerts().isOpen());
   h.engine().alerts().answer(c.answer);
   h.frames(1);
+  // "OK" asks a grown-up first; the page opens once the check is passed.
+  EXPECT_EQ(h.engine().grownupsCheck().isOpen(), c.answer == 1);
+  EXPECT_TRUE(h.backend().openedUrls().empty());
+  h.engine().grownupsCheck().answer();
+  h.frames(1);
   EXPECT_EQ(storedCounter(dir), c.storedAfter);
   EXPECT_EQ(h.backend().ratePopups(), c.popups);
   // The headless popup stands in as the store page it would open.
@@ -113,7 +125,7 @@ TEST(ClassroomRate, NeverSilencesThePromptForGood) {
 
 TEST(ClassroomRate, NoMarketLeavesTheCounterAlone) {
   auto dir = documentsWithCounter(9);
-  StoreSettings store;
+  StoreSettings store = storeBuild();
   store.appleGoogleMarket = false;
   store.otherMarket = false;
   Harness h(classroomIn(dir, store));
@@ -124,7 +136,7 @@ TEST(ClassroomRate, NoMarketLeavesTheCounterAlone) {
 
 TEST(ClassroomRate, OtherMarketAloneCounts) {
   auto dir = documentsWithCounter(3);
-  StoreSettings store;
+  StoreSettings store = storeBuild();
   store.appleGoogleMarket = false;
   store.otherMarket = true;
   Harness h(classroomIn(dir, store));
@@ -138,6 +150,8 @@ TEST(ClassroomRate, NabiOpensItsPageInsteadOfThePopup) {
   store.nabiURL = "https://example.org/nabi/chalkboard";
   Harness h(classroomIn(dir, store));
   h.engine().alerts().answer(1);
+  h.frames(1);
+  h.engine().grownupsCheck().answer();
   h.frames(1);
   EXPECT_EQ(h.backend().openedUrls(), (std::vector<std::string>{"https://example.org/nabi/chalkboard"}));
   EXPECT_EQ(h.backend().ratePopups(), 0);

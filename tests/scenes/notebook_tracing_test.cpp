@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "glyphs/glyph_layout.h"
 #include "layout/stars_layout.h"
@@ -174,6 +175,25 @@ TEST_F(NotebookTracingTest, ReachedDotsBrightenAndClearForgetsThem) {
   // A crayon picked up answers with a soft tick.
   h->tap(40, 14 + 13 * 5);
   EXPECT_EQ(playsOf(*h, layout::kCrayonTickSound), 1);
+}
+
+TEST_F(NotebookTracingTest, ADamagedFileStillCheersAndKeepsItsBytes) {
+  const std::string junk = "a drawing, not a database";
+  std::ofstream(docs / "appInfo.db3") << junk;
+  {
+    auto h = start();
+    open(*h, "a");
+    glyphs::GlyphLayout a = glyphs::letterLayout('a', glyphs::Case::Upper, 182.4, 40, 1);
+    for (const auto& piece : a.pieces) stroke(*h, piece);
+    EXPECT_EQ(playsOf(*h, layout::kTracedCheerSound), 1);
+    EXPECT_TRUE(h->find("star").valid());
+    h->gotoScene("scenes.lettersMain");
+    EXPECT_FALSE(h->find("star a").valid());
+    EXPECT_EQ(h->scene(), "scenes.lettersMain");
+  }
+  std::ifstream in(docs / "appInfo.db3");
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, junk);
 }
 
 }  // namespace

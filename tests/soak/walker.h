@@ -61,6 +61,8 @@ class Walker {
       order_ = engine_.scenes().sceneIds();
       std::shuffle(order_.begin(), order_.end(), dice_);
     }
+    // The grown-ups' corner opens only after its check: the walker passes it.
+    if (order_.back() == "scenes.grownups") engine_.grownupsCheck().grantPass();
     engine_.scenes().gotoScene(order_.back());
     order_.pop_back();
     frame_();

@@ -153,6 +153,14 @@ async function main() {
   await page.evaluate(() => document.getElementById('canvas').addEventListener('mousedown',
     () => { window.cbMouseDowns = (window.cbMouseDowns || 0) + 1; }));
   await journey('online', true);
+  check(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.state === 'running'),
+    'the first tap started the sound');
+  const fetched = await page.evaluate(() => window.cbStats.fetched);
+  const files = JSON.parse(fs.readFileSync(path.join(siteDir, 'files.json'))).files;
+  const otherDensity = fetched.filter(f => /\.(png|jpg)$/.test(f) && !/@4x\./.test(f) &&
+    files[f.replace(/(@2x)?\.(png|jpg)$/, '@4x.$2')] !== undefined);
+  check(fetched.length > 0 && otherDensity.length === 0, 'pictures come at one density only (@4x here)',
+    `${fetched.length} files, ${otherDensity.slice(0, 3).join(' ')}`);
   check(await mouseDowns() === 0, 'touches reach the app as touches only (no mouse events)');
   check(await page.evaluate(() => window.scrollX === 0 && window.scrollY === 0 && visualViewport.scale === 1),
     'the page neither scrolls nor zooms');

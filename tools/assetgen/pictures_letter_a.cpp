@@ -16,16 +16,28 @@ constexpr Rgb kGlass = rgb(0x74c0fc);
 constexpr Rgb kMetal = rgb(0xadb5bd);
 constexpr Rgb kDark = rgb(0x495057);
 
-// The panels' sky: they sit from y -104 to 296 in panorama units.
+// One sky over the whole panorama, from the top of the backdrop to its
+// bottom, so the panels and the backdrop behind them meet without a seam.
 void sky(Pen& p, double x0, double x1) {
-  p.gradientRect(x0, -104, x1 - x0, 400, rgb(0x4dabf7), rgb(0xe7f5ff));
+  const auto& s = kAircraftSky;
+  p.gradientRect(x0, s.y, x1 - x0, s.h, rgb(0x4dabf7), rgb(0xe7f5ff));
 }
 
+// The backdrop: the sky alone, drawn small and stretched over the panorama.
+void backdrop(Pen& p) {
+  const auto& s = kAircraftSky;
+  p.scale(kAircraftSkyFileWidth / s.w, kAircraftSkyFileHeight / s.h);
+  p.translate(-s.x, -s.y);
+  sky(p, s.x, s.x + s.w);
+}
+
+// Every cloud lies wholly on the panels (y -104 to 296), never cut by
+// their edge against the bare sky behind.
 void clouds(Pen& p) {
-  p.cloud(240, -40, 150);
-  p.cloud(780, -60, 120);
+  p.cloud(240, -34, 150);
+  p.cloud(780, -40, 120);
   p.cloud(1180, 250, 140);
-  p.cloud(560, 270, 110);
+  p.cloud(560, 262, 110);
 }
 
 void wheel(Pen& p, double x, double top, double r) {
@@ -102,6 +114,7 @@ void strip(Pen& p) {
 void addAircraftPictures(Registry& r) {
   const auto& s = kAircraftStrip;
   r.add(s.path, int(s.w), int(s.h), strip);
+  r.add(kAircraftSky.path, kAircraftSkyFileWidth, kAircraftSkyFileHeight, backdrop);
   const int size = int(kAircraftPanelSize);
   for (int n = 0; n < 3; ++n) {
     r.add(kAircraftViews[0][n], size, size, [n](Pen& p) { panel(p, n, profile); });

@@ -1,5 +1,6 @@
 // Letter g: a golfer's swing in six frames, the flag in its hole and the ball.
 #include <cmath>
+#include <utility>
 
 #include "layout/letter_g_layout.h"
 #include "registry.h"
@@ -55,16 +56,20 @@ void golfer(Pen& pen, int frame) {
 
 void flag(Pen& pen) {
   pen.outline = 0;
-  pen.ellipse(17, 124, 12, 3.5, darker(rgb(0x2b8a3e), 0.3));  // the hole
+  pen.ellipse(kGolfHoleX - (kGolfFlag.cx - kGolfFlag.w / 2), 124, 12, 3.5, darker(rgb(0x2b8a3e), 0.3));  // the hole
   pen.outline = 1.5;
   pen.polygon({{19, 6}, {52, 20}, {19, 34}}, rgb(0xf03e3e));
   pen.line(17, 4, 17, 124, 2.6, kWhite);
 }
 
+// A white ball with a grey rim and a few dimples.
 void ball(Pen& pen) {
+  const double c = kGolfBallSize / 2;
   pen.outline = 0;
-  pen.circle(2, 2, 1.95, rgb(0x868e96));
-  pen.circle(1.85, 1.85, 1.5, kWhite);
+  pen.circle(c, c, c - 0.1, rgb(0x495057));
+  pen.circle(c, c, c - 0.9, kWhite);
+  for (auto [dx, dy] : {std::pair{-1.3, -0.6}, {0.9, -1.4}, {1.2, 0.9}, {-0.5, 1.4}})
+    pen.dot(c + dx, c + dy, 0.45, rgb(0xced4da));
 }
 
 void addGolfPictures(Registry& r) {

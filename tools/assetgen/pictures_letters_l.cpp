@@ -61,6 +61,12 @@ void ceilingLamp(Pen& pen, double x, bool lit) {
   if (lit) pen.circle(x, 44, 6, rgb(0xfff9db));
 }
 
+// Room n's cat (0 to 4), where the scene listens for taps on it.
+void cat(Pen& pen, int room, Rgb fur) {
+  const auto& c = kLitRoomCats[room];
+  pen.cat(c.x, c.y, c.size, fur);
+}
+
 void darkRoom(Pen& pen) {
   wallAndFloor(pen, rgb(0x1b2436), rgb(0x2a2f45));
   window(pen, 290, 50, 110, 90, rgb(0x0b1021), true);
@@ -81,7 +87,7 @@ void livingRoom(Pen& pen) {
   pen.roundRect(100, 230, 220, 50, 12, rgb(0xf06595));
   pen.rect(112, 278, 10, 14, rgb(0x5c3d2e));
   pen.rect(298, 278, 10, 14, rgb(0x5c3d2e));
-  pen.cat(250, 206, 36, rgb(0xffa94d));
+  cat(pen, 0, rgb(0xffa94d));
   lightSwitch(pen, true);
 }
 
@@ -96,7 +102,7 @@ void bedroom(Pen& pen) {
   pen.roundRect(108, 210, 60, 22, 8, kWhite);
   pen.rect(334, 212, 16, 80, rgb(0x8b5a2b));
   pen.rect(100, 270, 10, 22, rgb(0x8b5a2b));
-  pen.cat(250, 212, 34, rgb(0x868e96));
+  cat(pen, 1, rgb(0x868e96));
   lightSwitch(pen, true);
 }
 
@@ -116,7 +122,7 @@ void kitchen(Pen& pen) {
   pen.rect(250, 220, 120, 10, rgb(0xe8590c));
   pen.rect(260, 230, 8, 62, rgb(0x8b5a2b));
   pen.rect(352, 230, 8, 62, rgb(0x8b5a2b));
-  pen.cat(310, 194, 30, rgb(0x343a40));
+  cat(pen, 2, rgb(0x343a40));
   lightSwitch(pen, true);
 }
 
@@ -130,7 +136,7 @@ void playroom(Pen& pen) {
   pen.rect(130, 252, 40, 40, rgb(0x4dabf7));
   pen.rect(110, 212, 40, 40, rgb(0xfcc419));
   pen.circle(360, 272, 20, rgb(0x40c057));
-  pen.cat(300, 232, 34, rgb(0xf8f9fa));
+  cat(pen, 3, rgb(0xf8f9fa));
   pen.circle(330, 284, 9, rgb(0xda77f2));
   pen.outline = 0;
   pen.stroke({{330, 284}, {316, 290}, {302, 286}}, 1.4, rgb(0xda77f2));
@@ -150,7 +156,7 @@ void bathroom(Pen& pen) {
   pen.outline = 2;
   for (auto x : {140.0, 170.0, 200.0, 240.0}) pen.circle(x, 210, 12, kWhite);
   pen.line(286, 160, 286, 210, 4, rgb(0xadb5bd));
-  pen.cat(340, 252, 32, rgb(0xffa94d));
+  cat(pen, 4, rgb(0xffa94d));
   pen.outline = 2;
   pen.ellipse(200, 178, 14, 10, rgb(0xffd43b));  // a rubber duck on the bubbles
   pen.polygon({{212, 176}, {222, 179}, {212, 182}}, rgb(0xff922b));
@@ -160,7 +166,7 @@ void bathroom(Pen& pen) {
 void addLightPictures(Registry& r) {
   r.addStage(kLightOffRoom, darkRoom).debugAreas = {kLightSwitchArea};
   const DrawFn rooms[5] = {livingRoom, bedroom, kitchen, playroom, bathroom};
-  for (int i = 0; i < 5; ++i) r.addStage(kLitRooms[i], rooms[i]).debugAreas = {kLightSwitchArea};
+  for (int i = 0; i < 5; ++i) r.addStage(kLitRooms[i], rooms[i]).debugAreas = {kLightSwitchArea, kLitRoomCats[i].area()};
 }
 
 static const PictureSource kSource("letters/l", addLightPictures);

@@ -479,6 +479,78 @@ bird_song() {
   rm -f "$1.a.wav" "$1.b.wav" "$1.m.wav"
 }
 
+# A ship's bell: two strokes, the boat has arrived.
+ship_bell() {
+  bell "$1.b.wav" 880 1.4
+  layer "$1.m.wav" "0:$1.b.wav" "0.32:$1.b.wav"
+  fx "$1.m.wav" "$1" reverb 30 gain -n -2
+  rm -f "$1.b.wav" "$1.m.wav"
+}
+
+# A bicycle bell: "ring-ring", a thumb flicking the striker twice.
+bike_bell() {
+  gen "$1.a.wav" 0.35 sine 2650 sine mix 3980 sine mix 5300 : tremolo 28 70 fade l 0.002 0.35 0.3 gain -10
+  layer "$1.m.wav" "0:$1.a.wav" "0.22:$1.a.wav"
+  fx "$1.m.wav" "$1" reverb 15 gain -n -3
+  rm -f "$1.a.wav" "$1.m.wav"
+}
+
+# A crayon on paper: a soft, quick back-and-forth rub.
+scribble() {
+  gen "$1.a.wav" 0.4 pinknoise : bandpass 2600 1.2q tremolo 11 90 fade t 0.03 0.4 0.12 gain -n -8
+  fx "$1.a.wav" "$1" gain -n -6
+  rm -f "$1.a.wav"
+}
+
+# boing OUT FROM TO LEN: a spring let go, its pitch wobbling as it settles.
+boing() {
+  # shellcheck disable=SC2046
+  gen "$1.a.wav" "$4" sine "$2:$3" sine mix "$(awk -v f="$2" 'BEGIN{print f*2.02}'):$(awk -v f="$3" 'BEGIN{print f*2.02}')" : \
+    bend $(vibrato "$4" 14 160) fade l 0.005 "$4" "$(awk -v l="$4" 'BEGIN{print l*0.8}')" gain -8
+  fx "$1.a.wav" "$1" gain -n -2
+  rm -f "$1.a.wav"
+}
+
+# toss OUT: a ball flicked up out of a hand, a quick airy swish.
+toss() {
+  gen "$1.a.wav" 0.16 pinknoise : bandpass 2400 1.2q fade h 0.03 0.16 0.1 gain -n -6
+  fx "$1.a.wav" "$1" gain -n -6
+  rm -f "$1.a.wav"
+}
+
+# pat OUT FREQ: a ball landing in a palm, a soft fleshy pat.
+pat() {
+  gen "$1.a.wav" 0.09 sine "$2:$(awk -v f="$2" 'BEGIN{print f*0.7}')" : fade l 0 0.09 0.085 gain -4
+  gen "$1.n.wav" 0.03 brownnoise : lowpass 1200 fade l 0 0.03 0.028 gain -10
+  layer "$1.m.wav" "0:$1.a.wav" "0:$1.n.wav"
+  fx "$1.m.wav" "$1" pad 0 0.03 gain -n -5
+  rm -f "$1.a.wav" "$1.n.wav" "$1.m.wav"
+}
+
+# slide_whistle OUT FROM TO LEN: a swanee whistle gliding, a clown's joke.
+slide_whistle() {
+  # shellcheck disable=SC2046
+  gen "$1.a.wav" "$4" sine "$2:$3" : bend $(vibrato "$4" 7 35) fade t 0.03 "$4" 0.08 gain -8
+  fx "$1.a.wav" "$1" reverb 10 gain -n -3
+  rm -f "$1.a.wav"
+}
+
+# A clown's horn: a buzzy two-note honk.
+honk() {
+  gen "$1.a.wav" 0.18 sawtooth 330 sawtooth mix 336 : bandpass 900 1.2q fade t 0.01 0.18 0.04 gain -n -4
+  gen "$1.b.wav" 0.26 sawtooth 262 sawtooth mix 267 : bandpass 800 1.2q fade t 0.01 0.26 0.08 gain -n -4
+  layer "$1.m.wav" "0:$1.a.wav" "0.2:$1.b.wav"
+  fx "$1.m.wav" "$1" gain -n -3
+  rm -f "$1.a.wav" "$1.b.wav" "$1.m.wav"
+}
+
+# A bubbly "bloop": a quick rising drop of water.
+bloop() {
+  gen "$1.a.wav" 0.14 sine 380:1100 : fade l 0.005 0.14 0.06 gain -6
+  fx "$1.a.wav" "$1" pad 0 0.05 reverb 20 gain -n -3
+  rm -f "$1.a.wav"
+}
+
 # ---- ambient loops: made a little long, then closed into a seamless loop ------------
 
 # The sea: waves rolling in and drawing back, every 4 s.
@@ -571,7 +643,11 @@ audio/generic/puzzle_ping.mp3          ping 1760
 audio/generic/puzzle_completed.mp3     fanfare
 audio/generic/traced_cheer.mp3         traced_cheer
 audio/generic/crayon_tick.mp3          soft_tick 2600
+audio/letters/letterA/whoosh.mp3       whoosh 0.5
+audio/letters/letterB/bell.mp3         bike_bell
+audio/letters/letterC/scribble.mp3     scribble
 audio/letters/letterD/dolphinclicks.mp3 dolphin
+audio/letters/letterE/boing.mp3        boing 150 300 0.7
 audio/letters/letterF/firework1.mp3    firework 700 2400 0.8
 audio/letters/letterF/firework3.mp3    firework 900 3000 0.6
 audio/letters/letterF/firework4.mp3    firework 600 1800 1.0
@@ -579,11 +655,19 @@ audio/letters/letterF/firework5.mp3    firework 1000 3400 0.7
 audio/letters/letterF/firework6.mp3    firework 800 2000 0.9
 audio/letters/letterG/golf_swing.mp3   golf_swing
 audio/letters/letterG/ball_drop.mp3    ball_drop
+audio/letters/letterG/cheers.mp3       cheers
 audio/letters/letterH/ghost1.mp3       ghost 300 220 1.6
 audio/letters/letterH/ghost2.mp3       ghost 420 260 1.3
 audio/letters/letterH/ghost3.mp3       ghost 250 350 1.8
 audio/letters/letterI/cheers.mp3       cheers
+audio/letters/letterI/bell.mp3         ship_bell
+audio/letters/letterJ/throw.mp3        toss
+audio/letters/letterJ/catch.mp3        pat 240
 audio/letters/letterL/lightswitch.mp3  light_switch
+audio/letters/letterM/funny1.mp3       slide_whistle 500 1600 0.45
+audio/letters/letterM/funny2.mp3       slide_whistle 1500 450 0.45
+audio/letters/letterM/funny3.mp3       honk
+audio/letters/letterM/funny4.mp3       bloop
 audio/letters/letterO/zip.mp3          zip
 audio/letters/letterO/open.mp3         sweep 300 700 0.35
 audio/letters/letterO/close.mp3        sweep 700 300 0.35

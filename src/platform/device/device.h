@@ -28,6 +28,15 @@ class Device {
   virtual LocalTime localTime() = 0;
   virtual void openUrl(const std::string& url) = 0;
   virtual void showRatePopup(const RateRequest& request) = 0;
+  // The child lock keeps a child in the app until a grown-up ends it: on a
+  // desktop the window goes full screen and its close button, Escape and
+  // the usual leave keys are ignored; a web build goes full screen and
+  // holds a wake lock where the browser allows. Off gives it all back.
+  virtual void setChildLock(bool on) { childLocked_ = on; }
+  bool childLocked() const { return childLocked_; }
+
+ protected:
+  bool childLocked_ = false;
 };
 
 // The web page a desktop opens in place of the store's rating popup.

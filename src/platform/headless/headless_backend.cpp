@@ -173,6 +173,10 @@ class HeadlessDevice : public Device {
     ++ratePopups_;
     openUrl(ratePageUrl(request));
   }
+  void setChildLock(bool on) override {
+    if (on != childLocked_) console_.trace(on ? "lock on" : "lock off");
+    childLocked_ = on;
+  }
   fs::path docs_;
   std::string language_;
   LocalTimeSource time_;

@@ -594,8 +594,24 @@ class SdlDevice : public Device {
     if (SDL_OpenURL(url.c_str()) != 0) console_.line("cannot open " + url + ": " + SDL_GetError());
   }
   void showRatePopup(const RateRequest& request) override { openUrl(ratePageUrl(request)); }
+  // Full screen with the keyboard held by the window; pollEvents ignores
+  // the window's close, quit requests (Alt+F4) and Escape while it is on.
+  void setChildLock(bool on) override {
+    if (on == childLocked_) return;
+    childLocked_ = on;
+    console_.trace(on ? "lock on" : "lock off");
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_, on || fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowKeyboardGrab(window_, on ? SDL_TRUE : SDL_FALSE);
+  }
+  void attach(SDL_Window* window, bool fullscreen) {
+    window_ = window;
+    fullscreen_ = fullscreen;
+  }
 
  private:
+  SDL_Window* window_ = nullptr;
+  bool fullscreen_ = false;
   fs::path docs_;
   Console& console_;
   LocalTimeSource time_;
@@ -641,6 +657,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
 #endif
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // Under the child lock the held keyboard keeps Alt+Tab inside the app.
+  SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = std::string("no display available (") + SDL_GetError() + ")";
     return nullptr;
@@ -694,6 +712,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
     }
   }
   impl->device = std::make_unique<SdlDevice>(docs, options.localTime, console);
+  impl->device->attach(impl->window, options.fullscreen);
   impl->startTicks = SDL_GetTicks64();
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
@@ -792,6 +811,8 @@ bool SdlBackend::pollEvents(Engine& engine) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
+        // Under the child lock only a grown-up, in the corner, lets the app go.
+        if (impl_->device->childLocked()) break;
         return false;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->updateViewport();
@@ -824,6 +845,7 @@ bool SdlBackend::pollEvents(Engine& engine) {
       }
       case SDL_KEYDOWN: {
         std::string k = keyName(e.key.keysym.sym);
+        if (k == "escape" && impl_->device->childLocked()) break;
         if (k == "escape" && engine.alerts().isOpen()) engine.alerts().answer(0);
         else if (!k.empty()) engine.input().queueKey(k);
         break;

@@ -85,7 +85,7 @@ inline constexpr LetterRow kLetterRows[26] = {
      picture("images/letters/i/background.jpg"), loop(kSea, 0.5)},
     {'j', "for Juggling", "pour jongler", 50, 240, 44.8, {255, 70, 125}, 6, 12, 0.41, {255, 70, 125}, 'k',
      fill(kWhite), loop(kGeneric, 0.3)},
-    {'k', "for Kaliedoscope", "pour Kaliedoscope", 50, 240, 288, {0, 208, 227}, 6, 12, 0.41, {1, 106, 179}, 'l',
+    {'k', "for Kaleidoscope", "pour Kaléidoscope", 50, 240, 288, {0, 208, 227}, 6, 12, 0.41, {1, 106, 179}, 'l',
      fill(kBlack), loop(kGeneric, 0.3)},
     {'l', "for Light", "pour la lumière", 50, 144, 288, {218, 25, 235}, 6, 12, 0.41, {218, 25, 235}, 'm',
      picture("images/letters/l/lightOff.jpg"), none()},

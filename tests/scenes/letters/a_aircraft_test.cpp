@@ -35,9 +35,9 @@ TEST_F(AircraftGameTest, TheViewMovesEightTimesAsFarTheOtherWayAndStopsAtTheBoun
   drag(1, 30, 0);
   EXPECT_DOUBLE_EQ(finder(1)->x, 180);
   EXPECT_DOUBLE_EQ(panorama()->x, -240);
-  ASSERT_EQ(panorama()->numChildren(), 3u);
-  EXPECT_DOUBLE_EQ(panorama()->child(0)->x, 300);
-  EXPECT_DOUBLE_EQ(panorama()->child(2)->x, 1100);
+  ASSERT_EQ(panorama()->numChildren(), 4u);  // the sky, then three panels
+  EXPECT_DOUBLE_EQ(panorama()->child(1)->x, 300);
+  EXPECT_DOUBLE_EQ(panorama()->child(3)->x, 1100);
 
   // Past the right bound: pinned, with the panorama at its far end.
   drag(1, 200, 0);
@@ -62,26 +62,67 @@ TEST_F(AircraftGameTest, TheViewMovesEightTimesAsFarTheOtherWayAndStopsAtTheBoun
 
 TEST_F(AircraftGameTest, EachFinderShowsItsOwnViewAndKeepsItsOwnOffset) {
   drag(1, 30, 0);
-  auto sidePanel = panorama()->child(0).as<Image>();
+  auto sidePanel = panorama()->child(1).as<Image>();
   ASSERT_TRUE(sidePanel);
   auto sideTexture = sidePanel->texture();
   drag(2, 50, 0);
   EXPECT_DOUBLE_EQ(finder(2)->x, 360);
   EXPECT_DOUBLE_EQ(panorama()->x, -400);
-  ASSERT_EQ(panorama()->numChildren(), 3u);
-  EXPECT_NE(panorama()->child(0).as<Image>()->texture(), sideTexture);
+  ASSERT_EQ(panorama()->numChildren(), 4u);
+  EXPECT_NE(panorama()->child(1).as<Image>()->texture(), sideTexture);
   EXPECT_FALSE(sidePanel.valid());
 
   // Touching finder 1 again brings back the side view at its saved offset.
   Vec2 c = centreOf(finder(1));
   h.touch(TouchPhase::Began, c.x, c.y);
   EXPECT_DOUBLE_EQ(panorama()->x, -240);
-  EXPECT_EQ(panorama()->child(0).as<Image>()->texture(), sideTexture);
+  EXPECT_EQ(panorama()->child(1).as<Image>()->texture(), sideTexture);
   // The finder grabbed last lies on top.
   auto* fg = finder(1)->parent();
   EXPECT_EQ(fg->child(fg->numChildren() - 1), finder(1));
   h.touch(TouchPhase::Ended, c.x, c.y);
   EXPECT_DOUBLE_EQ(panorama()->x, -240);
+}
+
+// Whether the pictures of the panorama cover the whole stage.
+bool panoramaCoversTheStage(const Ref<Group>& panorama) {
+  for (std::size_t i = 0; i < panorama->numChildren(); ++i) {
+    auto b = panorama->child(i)->stageBounds();
+    if (b.xMin <= 0 && b.yMin <= 0 && b.xMax >= 480 && b.yMax >= 320) return true;
+  }
+  return false;
+}
+
+// The child takes a finder and moves it round every edge of its bounds,
+// and just short of them: no bare band shows beside the panorama.
+TEST_F(AircraftGameTest, ThePanoramaCoversTheViewAtEveryOffsetTheFindersReach) {
+  for (int n : {1, 2}) {
+    SCOPED_TRACE("finder " + std::to_string(n));
+    Vec2 c = centreOf(finder(n));
+    h.touch(TouchPhase::Began, c.x, c.y);
+    EXPECT_TRUE(panoramaCoversTheStage(panorama()));  // at (0, 0)
+    const Vec2 path[] = {{0, -23.5}, {99.5, -23.5}, {99.5, 0}, {200, 0}, {200, -60}, {0, -60}, {-50, 40}};
+    for (Vec2 d : path) {
+      h.touch(TouchPhase::Moved, c.x + d.x, c.y + d.y);
+      EXPECT_TRUE(panoramaCoversTheStage(panorama())) << panorama()->x << ", " << panorama()->y;
+    }
+    h.touch(TouchPhase::Ended, c.x - 50, c.y + 40);
+  }
+}
+
+// A finder on the move whooshes, one whoosh after another while it keeps
+// moving; a touch that does not move it is silent.
+TEST_F(AircraftGameTest, AFinderOnTheMoveWhooshes) {
+  Vec2 c = centreOf(finder(1));
+  h.touch(TouchPhase::Began, c.x, c.y);
+  h.touch(TouchPhase::Ended, c.x, c.y);
+  EXPECT_EQ(playsOf(h, "letterA/whoosh.mp3"), 0);
+  h.touch(TouchPhase::Began, c.x, c.y);
+  for (int i = 1; i <= 60; ++i) h.touch(TouchPhase::Moved, c.x + (i % 30) * 3, c.y);
+  h.touch(TouchPhase::Ended, c.x, c.y);
+  int whooshes = playsOf(h, "letterA/whoosh.mp3");
+  EXPECT_GE(whooshes, 3);  // 60 frames, two seconds of moving
+  EXPECT_LE(whooshes, 4);
 }
 
 TEST_F(AircraftGameTest, TheFinderKeepsTheTouchOverOtherObjectsAndLeavingMidDragIsClean) {

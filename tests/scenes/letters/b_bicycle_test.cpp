@@ -137,5 +137,19 @@ TEST_F(BicycleGameTest, LeavingMidRideStopsTheScrolling) {
   EXPECT_FALSE(h.find("items").valid());
 }
 
+// The bell rings as the ride starts, not for each move of the finger; a
+// new ride rings again.
+TEST_F(BicycleGameTest, TheBellRingsWhenTheBikeStarts) {
+  h.touch(TouchPhase::Began, 400, 150);
+  EXPECT_EQ(playsOf(h, "letterB/bell.mp3"), 1);
+  for (int i = 0; i < 20; ++i) h.touch(TouchPhase::Moved, 400 - i * 15, 150);
+  h.touch(TouchPhase::Ended, 100, 150);
+  EXPECT_EQ(playsOf(h, "letterB/bell.mp3"), 1);
+  h.frames(10);
+  h.touch(TouchPhase::Began, 300, 150);
+  h.touch(TouchPhase::Ended, 300, 150);
+  EXPECT_EQ(playsOf(h, "letterB/bell.mp3"), 2);
+}
+
 }  // namespace
 }  // namespace cb::test

@@ -107,7 +107,23 @@ TEST_F(CrayonGameTest, ClearRemovesTheMarksAndKeepsTheColour) {
   h.tap(back.x, back.y);
   EXPECT_TRUE(h.waitForScene("scenes.lettersMain"));
   EXPECT_EQ(h.engine().stage().staleRefUses(), 0);
-  EXPECT_EQ(playsOf(h, "crayon"), 0);
+}
+
+// Each line the child begins starts with a soft scribble (the strokes that
+// carry on do not); taking a crayon ticks; clearing is silent.
+TEST_F(CrayonGameTest, ALineBeginsWithAScribbleAndACrayonTicks) {
+  for (int i = 0; i < 3; ++i) {
+    h.touch(TouchPhase::Began, 200 + 40 * i, 120);
+    for (int k = 1; k <= 10; ++k) h.touch(TouchPhase::Moved, 200 + 40 * i + k, 120 + 3 * k);
+    h.touch(TouchPhase::Ended, 210 + 40 * i, 150);
+  }
+  EXPECT_EQ(playsOf(h, "letterC/scribble.mp3"), 3);
+  h.tap(167.5 + 13 * 4, 290);
+  EXPECT_EQ(playsOf(h, "crayon_tick.mp3"), 1);
+  auto c = centreOf(h.find("clear"));
+  h.tap(c.x, c.y);
+  EXPECT_EQ(playsOf(h, "letterC/scribble.mp3"), 3);
+  EXPECT_EQ(playsOf(h, "crayon_tick.mp3"), 1);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ TEST(LetterD, WavesRockTheDolphinSwimsAndTheFirstFishComesAtFrame40) {
   h.gotoScene("scenes.letters.d");
   auto waves = h.find("waves").as<Group>();
   ASSERT_EQ(waves->numChildren(), 5u);
-  EXPECT_DOUBLE_EQ(waves->child(0)->x, 50);
-  EXPECT_DOUBLE_EQ(waves->child(4)->x, 450);
+  EXPECT_DOUBLE_EQ(waves->child(0)->x, 30);
+  EXPECT_DOUBLE_EQ(waves->child(4)->x, 430);
   EXPECT_DOUBLE_EQ(waves->child(2)->y, 190);
   auto d = dolphin(h);
   ASSERT_TRUE(d);
@@ -38,12 +38,7 @@ TEST(LetterD, WavesRockTheDolphinSwimsAndTheFirstFishComesAtFrame40) {
   EXPECT_TRUE(d->isPlaying());
   EXPECT_TRUE(d->parent() == h.find("foreground").get());
 
-  h.frames(29);  // the waves go back a second after build
-  EXPECT_DOUBLE_EQ(waves->child(0)->x, 50);
-  h.frames(2);
-  EXPECT_DOUBLE_EQ(waves->child(0)->x, 30);
-
-  h.frames(8);
+  h.frames(39);
   EXPECT_TRUE(fishOf(h).empty());
   h.frames(1);
   auto fish = fishOf(h);
@@ -54,9 +49,31 @@ TEST(LetterD, WavesRockTheDolphinSwimsAndTheFirstFishComesAtFrame40) {
   EXPECT_EQ(fish[0]->width(), 60);
   h.frames(1);
   EXPECT_DOUBLE_EQ(fish[0]->x, -16);
+}
 
-  h.frames(20);  // and out again another second later
-  EXPECT_DOUBLE_EQ(waves->child(0)->x, 50);
+// The waves glide 20 units right over a second and back over the next, a
+// little each frame: never standing still for most of a second and then
+// jumping.
+TEST(LetterD, TheWavesRockSmoothly) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  auto waves = h.find("waves").as<Group>();
+  auto at = [&] { return waves->x + waves->child(0)->x; };
+  double lo = at(), hi = at(), prev = at(), biggestStep = 0;
+  int still = 0, longestStill = 0;
+  for (int i = 0; i < 120; ++i) {
+    h.frames(1);
+    double x = at();
+    biggestStep = std::max(biggestStep, std::abs(x - prev));
+    still = x == prev ? still + 1 : 0;
+    longestStill = std::max(longestStill, still);
+    lo = std::min(lo, x), hi = std::max(hi, x);
+    prev = x;
+  }
+  EXPECT_NEAR(lo, 30, 0.5);
+  EXPECT_NEAR(hi, 50, 0.5);
+  EXPECT_LT(biggestStep, 1.5);
+  EXPECT_LE(longestStill, 1);
 }
 
 TEST(LetterD, TheFingerSteersTheDolphinBetweenItsBounds) {
@@ -67,7 +84,8 @@ TEST(LetterD, TheFingerSteersTheDolphinBetweenItsBounds) {
   h.frames(2);
   EXPECT_NEAR(d->y, 180.8, 1e-9);  // 4 a frame, from the frame after the touch
   h.frames(60);
-  EXPECT_NEAR(d->y, 292.8, 1e-9);  // the lowest it goes
+  EXPECT_NEAR(d->y, 284.8, 1e-9);  // the lowest it goes: the whole dolphin on the stage
+  EXPECT_LE(d->y + layout::kDolphinReachBelow, 320);
   h.touch(TouchPhase::Moved, 420, 10);
   h.frames(60);
   EXPECT_NEAR(d->y, 76.8, 1e-9);  // the highest
@@ -82,16 +100,37 @@ TEST(LetterD, TheFingerSteersTheDolphinBetweenItsBounds) {
   EXPECT_EQ(d->y, y);  // no finger, no steering
 }
 
-// Over a long swim with the dolphin held still: fish at its height vanish
-// at its snout with a click; the others swim on to x 500 and go.
-TEST(LetterD, FishAtTheSnoutAreCaughtOthersPassAndGo) {
+// No frame of the dolphin has ink further below its centre than the layout
+// says (the bound that keeps it on the stage at its lowest).
+TEST(LetterD, TheDolphinsInkEndsWhereTheLayoutSays) {
+  Rgba sheet;
+  const auto& s = layout::kDolphinSheet;
+  ASSERT_TRUE(readPng((assetDir() / s.path).string(), sheet));
+  int lowest = 0;
+  for (int f = 0; f < layout::kDolphinFrames; ++f) {
+    int top = (f / s.columns) * s.frameHeight, left = (f % s.columns) * s.frameWidth;
+    for (int y = 0; y < s.frameHeight; ++y)
+      for (int x = 0; x < s.frameWidth; ++x)
+        if (sheet.at(left + x, top + y, 3) > 16) lowest = std::max(lowest, y);
+  }
+  EXPECT_LE(lowest + 1 - s.frameHeight / 2.0, layout::kDolphinReachBelow);
+  EXPECT_GT(lowest + 1 - s.frameHeight / 2.0, layout::kDolphinReachBelow - 3);
+}
+
+// Over a long swim with the dolphin held still: every fish that visibly
+// touches its head (snout to eye, not only the snout's tip) vanishes there
+// with a click; the others swim on to x 500 and go.
+TEST(LetterD, FishThatTouchTheHeadAreCaughtOthersPassAndGo) {
   Harness h;
   h.gotoScene("scenes.letters.d");
-  double snoutY = dolphin(h)->y;
+  double dolphinY = dolphin(h)->y;
+  // The head's outline reaches from 27 above the centre to 22 below; a fish's
+  // body is 13 high.
+  double headTop = -27, headBottom = 22, fishHalf = layout::kDolphinFishBody.h / 2;
   struct Seen {
     double y = 0, lastX = 0;
   };
-  int caught = 0, passed = 0;
+  int caught = 0, passed = 0, caughtAwayFromSnout = 0;
   std::vector<std::pair<Ref<Image>, Seen>> live;
   for (int frame = 0; frame < 1500; ++frame) {
     h.frames(1);
@@ -100,14 +139,16 @@ TEST(LetterD, FishAtTheSnoutAreCaughtOthersPassAndGo) {
         s.lastX = ref->x;
         continue;
       }
-      // Snout and head boxes are 10 high: they meet when the heights differ by under 10.
-      double dy = std::abs(s.y - snoutY);
-      if (s.lastX < 320) {
-        EXPECT_LT(dy, 11) << "a fish away from the snout vanished at " << s.lastX;
+      double dy = s.y - dolphinY;
+      bool meetsHead = dy + fishHalf > headTop + 1 && dy - fishHalf < headBottom - 1;
+      bool nearMeets = dy + fishHalf > headTop - 1 && dy - fishHalf < headBottom + 1;
+      if (s.lastX < 340) {
+        EXPECT_TRUE(nearMeets) << "a fish away from the head vanished at " << s.lastX << ", dy " << dy;
         ++caught;
+        if (std::abs(dy) > 10) ++caughtAwayFromSnout;
       } else {
         EXPECT_GE(s.lastX, 493) << "a fish vanished mid-sea at " << s.lastX;
-        EXPECT_GT(dy, 9) << "a fish at the snout swam past it";
+        EXPECT_FALSE(meetsHead) << "a fish touching the head swam past it, dy " << dy;
         ++passed;
       }
     }
@@ -119,6 +160,7 @@ TEST(LetterD, FishAtTheSnoutAreCaughtOthersPassAndGo) {
   }
   EXPECT_GT(passed, 10);
   ASSERT_GT(caught, 0) << "no fish swam at the dolphin's height in 1500 frames";
+  EXPECT_GT(caughtAwayFromSnout, 0) << "no fish met the head above or below the snout";
   int clicks = 0;
   const auto& log = h.mixer().log();
   for (std::size_t i = 0; i < log.size(); ++i) {

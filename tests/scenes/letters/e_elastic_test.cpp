@@ -34,6 +34,7 @@ TEST(LetterE, ATapAnywhereOnTheChildChangesItAndLeavesItAtRest) {
     s.h.touch(TouchPhase::Moved, 258, 152);
     s.h.touch(TouchPhase::Ended, 258, 152);
     EXPECT_EQ(s.kid()->sheetFrame(), before % 8 + 1);
+    EXPECT_EQ(playsOf(s.h, "letterE/boing.mp3"), 0);
     s.h.frames(20);
     EXPECT_DOUBLE_EQ(s.kid()->x, L::kKidRestX);
     EXPECT_DOUBLE_EQ(s.kid()->y, L::kKidRestY);
@@ -82,6 +83,43 @@ TEST(LetterE, AReleaseStraightAboveOrBelowSwingsVertically) {
     ASSERT_GE(peaks.size(), 2u) << dy;
     EXPECT_NE(peaks[0] > 0, dy > 0) << dy;
     EXPECT_LT(std::abs(peaks[1]), std::abs(peaks[0])) << dy;
+  }
+}
+
+// The child is pulled down past the trampoline (or to a corner, or off the
+// stage's side) and let go: it follows the finger only as far as the stage,
+// boings, and swings wholly on the stage.
+TEST(LetterE, AFlingBelowTheTrampolineOrOffTheStageKeepsTheSwingOnTheStage) {
+  struct Case {
+    Vec2 to;
+  } cases[] = {{{240, 318}}, {{240, 400}}, {{470, 310}}, {{20, 10}}, {{-40, 140}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "to " << c.to.x << ", " << c.to.y);
+    ElasticScene s;
+    s.h.touch(TouchPhase::Began, L::kKidRestX, L::kKidRestY);
+    s.h.touch(TouchPhase::Moved, (L::kKidRestX + c.to.x) / 2, (L::kKidRestY + c.to.y) / 2);
+    s.h.touch(TouchPhase::Moved, c.to.x, c.to.y);
+    auto held = s.kid()->stageBounds();
+    EXPECT_GE(held.yMin, -1e-9);
+    EXPECT_LE(held.yMax, 320 + 1e-9);
+    EXPECT_GE(held.xMin, -1e-9);
+    EXPECT_LE(held.xMax, 480 + 1e-9);
+    s.h.touch(TouchPhase::Ended, c.to.x, c.to.y);
+    EXPECT_EQ(playsOf(s.h, "letterE/boing.mp3"), 1);
+    double top = 1e9, bottom = -1e9, left = 1e9, right = -1e9;
+    for (int i = 0; i < 300; ++i) {
+      s.h.frames(1);
+      auto b = s.kid()->stageBounds();
+      top = std::min(top, b.yMin), bottom = std::max(bottom, b.yMax);
+      left = std::min(left, b.xMin), right = std::max(right, b.xMax);
+    }
+    EXPECT_GE(top, -1e-9);
+    EXPECT_LE(bottom, 320 + 1e-9);
+    EXPECT_GE(left, -1e-9);
+    EXPECT_LE(right, 480 + 1e-9);
+    // It still swings through its rest point and settles there.
+    EXPECT_NEAR(s.kid()->x, L::kKidRestX, 5);
+    EXPECT_NEAR(s.kid()->y, L::kKidRestY, 5);
   }
 }
 

@@ -1,6 +1,7 @@
 // Letter g: the golf shot, driven headless.
 #include <gtest/gtest.h>
 
+#include "layout/letter_g_layout.h"
 #include "scenes/scene_test_util.h"
 
 namespace cb::test {
@@ -185,6 +186,41 @@ TEST(LetterG, ABallThatLeavesTheStageComesBackToTheTee) {
   // Back on the tee with its body, and ready for the next shot.
   shot(h, 40, {300, 100});
   EXPECT_GE(untilDrop(h), 0);
+}
+
+// In flight the ball is 8 across with a short fading trail behind it; on
+// the ground it sits on the grass. A full charge lifted at (300, 100) lands
+// by the flag and is cheered; a short one lands on the course, uncheered.
+TEST(LetterG, TheBallReadsInFlightAndALandingByTheFlagIsCheered) {
+  Harness h;
+  h.gotoScene("scenes.letters.g");
+  auto onTee = ball(h)->stageBounds();
+  EXPECT_NEAR(onTee.xMax - onTee.xMin, 8, 1e-6);
+  EXPECT_NEAR(onTee.yMax, 238, 0.5);  // resting on the first step's top
+  shot(h, 40, {300, 100});
+  h.advance(700);
+  auto flying = ball(h);
+  auto course = h.find("course").as<Group>();
+  int trail = 0;
+  for (const auto& c : course->children())
+    if (c->name == "trail" && c->isVisible) {
+      ++trail;
+      EXPECT_LT(c->x, flying->x);  // behind the ball, which flies right
+      EXPECT_LE(c->alpha, 0.56);
+    }
+  EXPECT_GE(trail, 4);
+  ASSERT_GE(untilDrop(h), 0);
+  EXPECT_NEAR(ball(h)->x, layout::kGolfHoleX, 40);
+  EXPECT_EQ(playsOf(h, "letterG/cheers.mp3"), 1);
+  for (const auto& c : course->children())
+    if (c->name == "trail") {
+      EXPECT_FALSE(c->isVisible);
+    }
+
+  shot(h, 6, {300, 100});
+  ASSERT_GE(untilDrop(h), 0);
+  EXPECT_LT(ball(h)->x, layout::kGolfHoleX - 40);
+  EXPECT_EQ(playsOf(h, "letterG/cheers.mp3"), 1);
 }
 
 TEST(LetterG, LeavingMidShotStopsEverything) {

@@ -1,6 +1,10 @@
 // Letter h: ghosts that drift in and vanish when tapped, driven headless.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "layout/letter_h_layout.h"
 #include "scenes/scene_test_util.h"
 
@@ -96,6 +100,44 @@ TEST(LetterH, WithFiveOutATapFreesASlotForTheNextTick) {
   EXPECT_EQ(s.ghosts(), 4);
   s.h.advance(3000);
   EXPECT_EQ(s.ghosts(), 5);
+}
+
+// The child watches the five ghosts for half a minute: they spread over the
+// night instead of clumping together, and never float over the letters,
+// the caption or the buttons.
+TEST(LetterH, FiveGhostsSpreadOutClearOfTheLettersAndButtons) {
+  for (std::uint32_t seed : {11u, 12u, 13u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Harness h;
+    h.engine().dice().seed(seed);
+    h.gotoScene("scenes.letters.h");
+    h.advance(15400);
+    std::vector<DisplayObject::Bounds> keepClear;
+    for (const char* name : {"upper glyph", "lower glyph", "caption", "next", "back"})
+      keepClear.push_back(h.find(name)->stageBounds());
+    double nearestSum = 0;
+    int samples = 0, overlaps = 0;
+    for (int t = 0; t < 100; ++t) {
+      h.advance(300);
+      std::vector<Vec2> at;
+      for (const auto& c : h.find("game").as<Group>()->children())
+        if (c->name == "ghost") at.push_back({c->x, c->y});
+      ASSERT_EQ(at.size(), 5u);
+      for (std::size_t i = 0; i < at.size(); ++i) {
+        double nearest = 1e9;
+        for (std::size_t j = 0; j < at.size(); ++j)
+          if (j != i) nearest = std::min(nearest, std::hypot(at[i].x - at[j].x, at[i].y - at[j].y));
+        nearestSum += nearest;
+        ++samples;
+        // The ghost's body: its picture less 12 on each side.
+        for (const auto& b : keepClear)
+          if (at[i].x + 38 > b.xMin && at[i].x - 38 < b.xMax && at[i].y + 38 > b.yMin && at[i].y - 38 < b.yMax)
+            ++overlaps;
+      }
+    }
+    EXPECT_GT(nearestSum / samples, 90);
+    EXPECT_EQ(overlaps, 0);
+  }
 }
 
 TEST(LetterH, LeavingWithGhostsOutStopsTheirTweensAndTheSpawning) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "layout/letter_i_layout.h"
 #include "scenes/scene_test_util.h"
@@ -34,13 +36,25 @@ struct IslandScene {
   }
 };
 
-TEST(LetterI, TheFourRoutesAreDottedOnTheMapWithTheirPointCounts) {
+// The grey route dots, in the order they were drawn.
+std::vector<Vec2> routeDots(Harness& h) {
+  std::vector<Vec2> dots;
+  for (const auto& c : h.find("foreground").as<Group>()->children())
+    if (c->kind() == Kind::Circle && static_cast<const Circle&>(*c).radius == 4) dots.push_back({c->x, c->y});
+  return dots;
+}
+
+TEST(LetterI, TheFourRoutesAreDottedOnTheMapUpToWhereTheBoatCanSail) {
   IslandScene s;
-  // Routes of 364, 367, 288 and 654 points: one grey dot each.
-  int dots = 0;
-  for (const auto& c : s.h.find("foreground").as<Group>()->children())
-    if (c->kind() == Kind::Circle && static_cast<const Circle&>(*c).radius == 4) ++dots;
-  EXPECT_EQ(dots, 364 + 367 + 288 + 654);
+  // Routes 1 to 3 are cut where the boat would leave the stage or cover the
+  // caption, each at a point the boat visits (it steps two at a time).
+  auto dots = routeDots(s.h);
+  EXPECT_GT(dots.size(), 300u + 340 + 250 + 653);
+  EXPECT_LT(dots.size(), 364u + 367 + 288 + 654);
+  for (Vec2 d : dots) {
+    EXPECT_GE(d.x - 20, 0);
+    EXPECT_LE(d.x + 20, 480);
+  }
   // The boat waits in the harbour, rocking between -10 and 10 degrees.
   EXPECT_DOUBLE_EQ(s.boatAt().x, 48);
   EXPECT_DOUBLE_EQ(s.boatAt().y, 268.8);
@@ -54,38 +68,63 @@ TEST(LetterI, TheFourRoutesAreDottedOnTheMapWithTheirPointCounts) {
   EXPECT_NEAR(hi, 10, 0.5);
 }
 
-TEST(LetterI, EachRouteSailsTwoPointsAFrameToItsEndOnlyRouteFourFindsTheTreasure) {
+// The child taps each route's ring and watches the boat to the end of it.
+TEST(LetterI, EveryRouteEndsWhereItsTrackEndsInViewWithASoundAndTheBoatSailsHome) {
   struct Case {
     int route;
-    int points;
-    Vec2 end;
-  } cases[] = {
-      {1, 364, {198.6, 83.7}}, {2, 367, {500, 125.9}}, {3, 288, {517.2, 212.1}}, {4, 654, {340, 102}}};
+    const char* sound;
+    bool treasure;
+  } cases[] = {{1, "letterI/bell.mp3", false},
+               {2, "letterI/bell.mp3", false},
+               {3, "letterI/bell.mp3", false},
+               {4, "letterI/cheers.mp3", true}};
   for (const auto& c : cases) {
+    SCOPED_TRACE("route " + std::to_string(c.route));
     IslandScene s;
+    auto before = routeDots(s.h);
     s.tapStart(c.route);
-    // The first step is taken in the frame of the tap: the route's first point.
     int frames = 1 + s.framesUntilStill();
-    if (c.route == 1) {
-      // Its last stretch runs up to the caption: the boat stops before it,
-      // its mast below the words, a few dozen points short of the end.
-      auto caption = s.h.find("caption").as<Text>();
-      EXPECT_GE(s.boatAt().y - 40, caption->y + caption->style().size / 2);
-      EXPECT_LT(frames, (c.points + 1) / 2);
-      EXPECT_GT(frames, (c.points + 1) / 2 - 50);
-    } else {
-      EXPECT_EQ(frames, (c.points + 1) / 2) << "route " << c.route;
-      // The last step lands on the last odd point (route 4: 653 of 654).
-      EXPECT_NEAR(s.boatAt().x, c.end.x, 2.5) << "route " << c.route;
-      EXPECT_NEAR(s.boatAt().y, c.end.y, 2.5) << "route " << c.route;
+    // The boat stands wholly on the stage (its picture upright), under the
+    // caption's words...
+    DisplayObject::Bounds box{s.boatAt().x - 20, s.boatAt().y - 40, s.boatAt().x + 20, s.boatAt().y};
+    EXPECT_GE(box.xMin, 0);
+    EXPECT_LE(box.xMax, 480);
+    EXPECT_GE(box.yMin, 0);
+    EXPECT_LE(box.yMax, 320);
+    auto caption = s.h.find("caption").as<Text>();
+    auto words = caption->stageBounds();
+    bool underWords = box.xMax > words.xMin && box.xMin < words.xMax;
+    if (underWords && !c.treasure) {
+      EXPECT_GE(box.yMin, caption->y + caption->style().size / 2);
     }
+    // ...on the last dot of a track, which it reached two points a frame.
+    bool onLastDot = false;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      bool last = i + 1 == before.size() || std::hypot(before[i + 1].x - before[i].x, before[i + 1].y - before[i].y) > 8;
+      if (last && std::abs(before[i].x - s.boatAt().x) < 1e-9 && std::abs(before[i].y - s.boatAt().y) < 1e-9)
+        onLastDot = true;
+    }
+    EXPECT_TRUE(onLastDot);
+    EXPECT_GT(frames, 100);
     s.h.frames(2);
-    bool treasure = c.route == 4;
-    EXPECT_EQ(s.h.find("chest").valid(), treasure) << "route " << c.route;
-    EXPECT_EQ(playsOf(s.h, "letterI/cheers.mp3"), treasure ? 1 : 0) << "route " << c.route;
-    if (treasure) {
+    EXPECT_EQ(playsOf(s.h, c.sound), 1);
+    EXPECT_EQ(playsOf(s.h, c.treasure ? "letterI/bell.mp3" : "letterI/cheers.mp3"), 0);
+    EXPECT_EQ(s.h.find("chest").valid(), c.treasure);
+    if (c.treasure) {
       EXPECT_DOUBLE_EQ(s.h.find("chest")->alpha, 0.9);
+      // Route 4 keeps its 654 points but the last, which the boat never visits.
+      EXPECT_EQ(frames, 327);
+      EXPECT_NEAR(s.boatAt().x, 340, 2.5);
+      EXPECT_NEAR(s.boatAt().y, 102, 2.5);
     }
+    // After a moment it turns round, sails its track back and moors.
+    s.h.advance(1600);
+    EXPECT_EQ(s.boat()->xScale, -1);
+    s.h.advance(12000);
+    EXPECT_DOUBLE_EQ(s.boatAt().x, 48);
+    EXPECT_DOUBLE_EQ(s.boatAt().y, 268.8);
+    EXPECT_EQ(s.boat()->xScale, 1);
+    EXPECT_EQ(s.h.find("chest").valid(), c.treasure);
   }
 }
 
@@ -103,7 +142,7 @@ TEST(LetterI, AnotherStartMidVoyageSetsOffAtOnceFromItsFirstPointAndHidesTheChes
   s.tapStart(3);
   EXPECT_NEAR(s.boatAt().x, 82.6, 0.1);
   EXPECT_NEAR(s.boatAt().y, 254.9, 0.1);
-  EXPECT_EQ(1 + s.framesUntilStill(), 144);
+  EXPECT_EQ(1 + s.framesUntilStill(), 126);  // 251 points, to the right edge
   // A touch that begins elsewhere and ends on a start counts too.
   const auto a = L::kRouteStarts[1].area.area();
   s.h.touch(TouchPhase::Began, 240, 200);

@@ -110,5 +110,44 @@ TEST_F(JugglingGameTest, LeavingMidJuggleLeavesNothingRunning) {
   EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u);
 }
 
+// Every throw swishes and every catch pats: two of each per ball a lap, no
+// pat for a ball's first point, where it starts in a hand.
+TEST_F(JugglingGameTest, ThrowsSwishAndCatchesPat) {
+  tapPage();
+  h.frames(78);  // one lap of the red ball alone
+  EXPECT_EQ(playsOf(h, "letterJ/throw.mp3"), 2);
+  EXPECT_EQ(playsOf(h, "letterJ/catch.mp3"), 1);  // in the right hand; the left one starts it
+  h.frames(2);  // its rest frame, then the left hand catches it again
+  EXPECT_EQ(playsOf(h, "letterJ/catch.mp3"), 2);
+  tapPage();  // stopped: no more sounds
+  int throws = playsOf(h, "letterJ/throw.mp3"), catches = playsOf(h, "letterJ/catch.mp3");
+  h.frames(100);
+  EXPECT_EQ(playsOf(h, "letterJ/throw.mp3"), throws);
+  EXPECT_EQ(playsOf(h, "letterJ/catch.mp3"), catches);
+}
+
+// The spare balls lie in a basket drawn over the whole ball box, so the
+// child sees where to tap, with both balls out too; each tap there pats.
+TEST_F(JugglingGameTest, TheBasketShowsWhereTheSpareBallsComeFrom) {
+  auto basket = h.find("basket");
+  ASSERT_TRUE(basket.valid());
+  EXPECT_GT(basket->alpha, 0.9);
+  auto b = basket->stageBounds();
+  EXPECT_NEAR(b.xMin, 316.8 - 40, 1e-6);
+  EXPECT_NEAR(b.xMax, 316.8 + 40, 1e-6);
+  EXPECT_NEAR(b.yMin, 281.6 - 15, 1e-6);
+  EXPECT_NEAR(b.yMax, 281.6 + 15, 1e-6);
+  tapBox();
+  tapBox();
+  expectAt(at("green"), 293, 169, "green in the right hand");
+  expectAt(at("blue"), 192, 169, "blue in the left hand");
+  EXPECT_TRUE(basket.valid());
+  EXPECT_TRUE(basket->isVisible);
+  EXPECT_EQ(playsOf(h, "letterJ/catch.mp3"), 2);
+  tapBox();  // both back in the basket
+  expectAt(at("green"), 336, 288, "green back in the basket");
+  EXPECT_EQ(playsOf(h, "letterJ/catch.mp3"), 3);
+}
+
 }  // namespace
 }  // namespace cb::test

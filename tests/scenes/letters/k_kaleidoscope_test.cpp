@@ -51,7 +51,7 @@ TEST(LetterK, ALongDragRightGrowsAndReddensUpwardShrinksTheShapes) {
   Harness h;
   h.gotoScene("scenes.letters.k");
   dragBy(h, {40, 150}, 5, 0, 80);
-  for (auto& g : wheels(h)) EXPECT_NEAR(g->xScale, 2.6, 1e-9);
+  for (auto& g : wheels(h)) EXPECT_NEAR(g->xScale, 1.4, 1e-9);
   EXPECT_EQ(blade(h, 2, 0)->tint.r, 255);  // tint 1 full red
   EXPECT_EQ(blade(h, 2, 1)->tint.r, 128);  // tints 2 and 3 up to half
   EXPECT_EQ(blade(h, 2, 2)->tint.r, 128);
@@ -59,15 +59,54 @@ TEST(LetterK, ALongDragRightGrowsAndReddensUpwardShrinksTheShapes) {
   EXPECT_EQ(blade(h, 2, 0)->tint.b, 0);   // blue never changes
   EXPECT_NEAR(blade(h, 0, 0)->xScale, 1, 1e-9);
 
-  dragBy(h, {420, 250}, 0, -3, 40);  // above the caption, which takes its own touches
-  EXPECT_NEAR(blade(h, 1, 2)->xScale, 0.3, 1e-9);
+  dragBy(h, {200, 250}, 0, -3, 78);  // above the caption, which takes its own touches
+  EXPECT_NEAR(blade(h, 1, 2)->xScale, 0.5, 1e-9);
   EXPECT_EQ(blade(h, 1, 2)->tint.g, 128);  // tint 3 green no lower than half
   EXPECT_EQ(blade(h, 1, 0)->tint.g, 0);
-  for (auto& g : wheels(h)) EXPECT_NEAR(g->xScale, 2.6, 1e-9);
+  for (auto& g : wheels(h)) EXPECT_NEAR(g->xScale, 1.4, 1e-9);
+}
 
-  // Only the direction counts: one long move is one step.
-  dragBy(h, {200, 150}, -200, 0, 1);
-  EXPECT_NEAR(wheels(h)[0]->xScale, 2.56, 1e-9);
+// The child drags as far as the stage allows each way: the pinwheels stay
+// pinwheels, neither specks on the black nor a whited-out stage.
+TEST(LetterK, LongDragsEachWayKeepThePinwheelsVisible) {
+  struct Case {
+    Vec2 from, by;
+    double groupScale, shapeScale;
+  } cases[] = {{{470, 150}, {-6, 0}, 0.5, 1},
+               {{10, 150}, {6, 0}, 1.4, 1},
+               {{240, 5}, {0, 4}, 1, 1.4},
+               {{240, 315}, {0, -4}, 1, 0.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "by " << c.by.x << ", " << c.by.y);
+    Harness h;
+    h.gotoScene("scenes.letters.k");
+    dragBy(h, c.from, c.by.x, c.by.y, 75);
+    EXPECT_NEAR(wheels(h)[0]->xScale, c.groupScale, 1e-9);
+    EXPECT_NEAR(blade(h, 0, 0)->xScale, c.shapeScale, 1e-9);
+    for (auto& g : wheels(h)) {
+      auto b = g->stageBounds();
+      EXPECT_GE(b.xMax - b.xMin, 60);
+      EXPECT_LE(b.xMax - b.xMin, 260);
+    }
+  }
+}
+
+TEST(LetterK, TheSizeFollowsTheDistanceDraggedNotTheNumberOfMoves) {
+  double scales[2];
+  for (int steps : {1, 40}) {
+    Harness h;
+    h.gotoScene("scenes.letters.k");
+    dragBy(h, {100, 150}, 120.0 / steps, 0, steps);
+    scales[steps == 1 ? 0 : 1] = wheels(h)[0]->xScale;
+  }
+  EXPECT_NEAR(scales[0], 1.4, 1e-9);  // 120 units: ten steps of 0.04
+  EXPECT_NEAR(scales[1], scales[0], 1e-9);
+}
+
+TEST(LetterK, TheCaptionSpellsKaleidoscope) {
+  Harness h;
+  h.gotoScene("scenes.letters.k");
+  EXPECT_EQ(h.find("caption").as<Text>()->text(), "for Kaleidoscope");
 }
 
 TEST(LetterK, TheShapeButtonCyclesShapesKeepingColoursAndSizes) {

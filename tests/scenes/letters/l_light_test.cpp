@@ -53,17 +53,44 @@ TEST(LetterL, ADrawEqualToTheLastRoomFiveWrapsToRoomOne) {
   EXPECT_EQ(roomShown(h), "room 1");
 }
 
-TEST(LetterL, TheCatMiaowsEveryFourSecondsOnlyWhileTheLightIsOn) {
+TEST(LetterL, TheCatMiaowsAsTheLightComesOnAndEveryFourSecondsWhileItIsOn) {
   Harness h;
   h.gotoScene("scenes.letters.l");
   h.advance(8100);
   EXPECT_EQ(playsOf(h, "catmiow.mp3"), 0);
   flick(h);
+  EXPECT_EQ(playsOf(h, "catmiow.mp3"), 1);
   h.advance(8000);
-  EXPECT_EQ(playsOf(h, "catmiow.mp3"), 2);
+  EXPECT_EQ(playsOf(h, "catmiow.mp3"), 3);
   flick(h);
   h.advance(8000);
-  EXPECT_EQ(playsOf(h, "catmiow.mp3"), 2);
+  EXPECT_EQ(playsOf(h, "catmiow.mp3"), 3);
+}
+
+// In every lit room the child taps the cat where it is drawn: it miaows.
+// In the dark there is no cat to tap.
+TEST(LetterL, TheCatInEachRoomMiaowsWhenTapped) {
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    Harness h;
+    h.engine().dice().seed(seed);
+    h.gotoScene("scenes.letters.l");
+    flick(h);
+    std::string room = roomShown(h);
+    int n = room.back() - '0';
+    SCOPED_TRACE(room);
+    const auto& cat = layout::kLitRoomCats[n - 1];
+    int before = playsOf(h, "catmiow.mp3");
+    h.tap(cat.x, cat.y);                     // its head
+    h.tap(cat.x, cat.y + 0.8 * cat.size);  // its body
+    EXPECT_EQ(playsOf(h, "catmiow.mp3"), before + 2);
+    auto area = h.find("cat")->stageBounds();
+    EXPECT_GE(area.xMax - area.xMin, 28);
+    EXPECT_GE(area.yMax - area.yMin, 28);
+    flick(h);  // lights out
+    EXPECT_FALSE(h.find("cat").valid());
+    h.tap(cat.x, cat.y);
+    EXPECT_EQ(playsOf(h, "catmiow.mp3"), before + 2);
+  }
 }
 
 TEST(LetterL, LeavingWithTheLightOnStopsTheCat) {
@@ -74,7 +101,7 @@ TEST(LetterL, LeavingWithTheLightOnStopsTheCat) {
   h.tap(back.x, back.y);
   h.advance(9000);
   EXPECT_EQ(h.scene(), "scenes.lettersMain");
-  EXPECT_EQ(playsOf(h, "catmiow.mp3"), 0);
+  EXPECT_EQ(playsOf(h, "catmiow.mp3"), 1);  // only the one as the light came on
   EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u);
 }
 

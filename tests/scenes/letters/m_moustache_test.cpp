@@ -97,5 +97,25 @@ TEST(LetterM, TheHeadLiesBehindAndFillsBetweenEveryFaceAndTheMoustache) {
   EXPECT_GE(head.right(), layout::kMoustacheX + 40);
 }
 
+// Every swap of the face or the moustache plays a funny sound, never the
+// same one twice running.
+TEST(LetterM, EverySwapPlaysAFunnySound) {
+  Harness h;
+  h.gotoScene("scenes.letters.m");
+  std::vector<std::string> heard;
+  for (int i = 0; i < 20; ++i) {
+    Vec2 at = centreOf(h.find(i % 2 ? "face" : "moustache"));
+    if (i % 2) at.y -= 20;  // the face above the moustache
+    h.tap(at.x, at.y);
+    std::string last;
+    for (const auto& r : h.mixer().log())
+      if (r.op == "play" && r.path.find("letterM/funny") != std::string::npos) last = r.path;
+    ASSERT_FALSE(last.empty());
+    heard.push_back(last);
+  }
+  EXPECT_EQ(playsOf(h, "letterM/funny"), 20);
+  for (std::size_t i = 1; i < heard.size(); ++i) EXPECT_NE(heard[i], heard[i - 1]);
+}
+
 }  // namespace
 }  // namespace cb::test

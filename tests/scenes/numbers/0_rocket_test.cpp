@@ -26,14 +26,18 @@ TEST(RocketGame, CountsDownFliesTheLoopAndLandsUprightOnTheMoon) {
   EXPECT_EQ(countTexts(h), 1);
   auto nine = h.find("count").as<Text>();
   EXPECT_EQ(nine->text(), "9");
-  // Ten numbers, 780 ms apart; the rocket still waits on its pad.
-  h.advance(780 * 9 + 20);
-  EXPECT_EQ(countTexts(h), 7);  // the first three have faded out after 5 s
+  // Ten numbers, 780 ms apart, one at a time; the rocket still waits on
+  // its pad.
+  for (int n = 9; n >= 0; --n) {
+    EXPECT_EQ(countTexts(h), 1) << n;
+    EXPECT_EQ(h.find("count").as<Text>()->text(), std::to_string(n));
+    h.advance(n > 0 ? 780 : 20);
+  }
   EXPECT_EQ(rocket(h)->sequence(), "still");
   // Taps while busy do nothing.
   tapTarget(h);
   EXPECT_EQ(playsOf(h, "EN-0-countdown3"), 1);
-  h.advance(780);
+  h.advance(760);
   EXPECT_EQ(rocket(h)->sequence(), "move");
   EXPECT_TRUE(rocket(h)->isPlaying());
   // The flight: 658 points, one per frame, growing to 0.7 by the 600th.
@@ -55,17 +59,49 @@ TEST(RocketGame, CountsDownFliesTheLoopAndLandsUprightOnTheMoon) {
   EXPECT_TRUE(h.find("flag").valid());
   EXPECT_EQ(playsOf(h, "EN-0-countdown3"), 1);
 
-  // After the landing a tap puts a fresh rocket on the pad, the next one
-  // counts down again.
+  // The empty pad takes no taps now; a tap on the landed rocket sends a
+  // fresh one to the pad and counts down the next trip.
   tapTarget(h);
+  EXPECT_TRUE(h.find("flag").valid());
+  EXPECT_EQ(playsOf(h, "EN-0-countdown3"), 1);
+  h.tap(L::kMoonLandingX, L::kMoonLandingY + 40);
   EXPECT_FALSE(h.find("flag").valid());
   EXPECT_FALSE(h.find("spaceman").valid());
   EXPECT_EQ(rocket(h)->x, L::kRocketPadX);
   EXPECT_EQ(rocket(h)->y, L::kRocketPadY);
   EXPECT_NEAR(rocket(h)->xScale, 0.1, 1e-12);
-  EXPECT_EQ(playsOf(h, "EN-0-countdown3"), 1);
+  EXPECT_EQ(playsOf(h, "EN-0-countdown3"), 2);
+  EXPECT_EQ(h.find("count").as<Text>()->text(), "9");
+  // The touch area is back on the pad, taking no tap while busy.
+  Vec2 target = centreOf(h.find("rocket target"));
+  EXPECT_NEAR(target.x, L::kRocketTarget.cx, 1e-9);
+  EXPECT_NEAR(target.y, L::kRocketTarget.cy, 1e-9);
   tapTarget(h);
   EXPECT_EQ(playsOf(h, "EN-0-countdown3"), 2);
+}
+
+// The grown rocket never leaves the stage, even where its path runs along
+// the top; it still starts by its pad and lands on the moon.
+TEST(RocketGame, TheWholeRocketStaysOnTheStageThroughoutItsFlight) {
+  Harness h;
+  h.gotoScene("scenes.numbers.0");
+  tapTarget(h);
+  h.advance(7800);
+  double lowestTop = 320;
+  int frames = 0;
+  while (!h.find("spaceman").valid() && frames < 800) {
+    h.frames(1);
+    ++frames;
+    auto b = rocket(h)->stageBounds();
+    lowestTop = std::min(lowestTop, b.yMin);
+    ASSERT_GE(b.yMin, 0) << "frame " << frames;
+    ASSERT_GE(b.xMin, 0) << "frame " << frames;
+    ASSERT_LE(b.xMax, 480) << "frame " << frames;
+    ASSERT_LE(b.yMax, 320) << "frame " << frames;
+  }
+  EXPECT_NEAR(lowestTop, 4, 1.5);  // it still flies right up to the top
+  EXPECT_EQ(rocket(h)->x, L::kMoonLandingX);
+  EXPECT_NEAR(rocket(h)->y, L::kMoonLandingY, 1e-9);
 }
 
 TEST(RocketGame, PromptsStaySilentWhileTheRocketIsBusyAndComeBackAfter) {

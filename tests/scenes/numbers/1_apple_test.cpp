@@ -63,6 +63,25 @@ TEST(AppleGame, TheSmallAppleFallsAtTheIntroductionAndSaysOne) {
   EXPECT_DOUBLE_EQ(small->y, 284);
   h.tap(100, 284);
   EXPECT_EQ(playsOf(h, "EN-1-apple"), 1);
+  // It takes taps beside its 30 by 25 picture too, where it lies now.
+  auto area = h.find("small apple area")->stageBounds();
+  EXPECT_GE(area.xMax - area.xMin, 28);
+  EXPECT_GE(area.yMax - area.yMin, 28);
+  EXPECT_NEAR((area.yMin + area.yMax) / 2, 284, 1e-9);
+  h.advance(3000);  // the word has been said
+  h.tap(100 + 16, 284 - 15);
+  EXPECT_EQ(playsOf(h, "EN-1-apple"), 2);
+}
+
+// The horse is drawn whole on the stage, under its hotspot, clear of the
+// next button.
+TEST(AppleGame, TheHorseStandsWhollyOnTheStage) {
+  const auto& horse = L::kOrchardHorse;
+  EXPECT_LE(horse.cx + horse.w / 2, 470);
+  Harness h;
+  h.gotoScene("scenes.numbers.1");
+  auto next = h.find("next")->stageBounds();
+  EXPECT_GT(horse.cy - horse.h / 2, next.yMax);
 }
 
 TEST(AppleGame, EachAnimalSaysItsWordWithItsSound) {

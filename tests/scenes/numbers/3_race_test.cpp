@@ -1,7 +1,10 @@
 // Number 3: the traffic lights, the race, the lanes and the stars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <string>
 
 #include "layout/number_race_layout.h"
 #include "scenes/scene_test_util.h"
@@ -25,6 +28,45 @@ std::string race(Harness& h) {
   for (const char* w : {"elephant", "fox", "camel"})
     if (playsOf(h, std::string("EN-3-winner") + w) > 0) return w;
   return "";
+}
+
+// At the finish every runner stands whole on the stage, under the lights
+// rather than in front of them, and the cup stands just behind the winner,
+// in its lane.
+TEST(RaceGame, AtTheFinishTheRunnersStayOnTheStageAndTheCupStandsByTheWinner) {
+  std::set<std::string> winners;
+  for (std::uint32_t seed = 1; seed <= 12 && winners.size() < 3; ++seed) {
+    Harness h;
+    h.engine().dice().seed(seed);
+    h.gotoScene("scenes.numbers.3");
+    h.advance(1500);
+    tapLights(h);
+    h.advance(3570 + 9100);
+    auto cup = h.find("cup");
+    ASSERT_TRUE(cup.valid());
+    double lightsBottom = h.find("light 1")->stageBounds().yMax;
+    std::string winner;
+    double best = -1;
+    for (const char* name : {"elephant", "fox", "camel"}) {
+      auto b = h.find(name)->stageBounds();
+      EXPECT_LE(b.xMax, 480) << name;
+      EXPECT_GE(b.yMin, 0) << name;
+    }
+    EXPECT_LE(lightsBottom, h.find("elephant")->stageBounds().yMin + 10);
+    // The winner is the runner whose lane the cup stands in.
+    auto c = cup->stageBounds();
+    for (const char* name : {"elephant", "fox", "camel"}) {
+      auto b = h.find(name)->stageBounds();
+      double overlap = std::min(b.yMax, c.yMax) - std::max(b.yMin, c.yMin);
+      if (overlap > best) best = overlap, winner = name;
+    }
+    auto w = h.find(winner)->stageBounds();
+    EXPECT_LE(c.xMax, w.xMin);
+    EXPECT_GE(c.xMax, w.xMin - 10) << winner;
+    EXPECT_EQ(playsOf(h, "EN-3-winner" + winner), 1) << winner;
+    winners.insert(winner);
+  }
+  EXPECT_EQ(winners.size(), 3u);
 }
 
 TEST(RaceGame, LightsCountDownThenTheRunnersRaceAndTheWinnerGetsTheCup) {
@@ -55,13 +97,12 @@ TEST(RaceGame, LightsCountDownThenTheRunnersRaceAndTheWinnerGetsTheCup) {
   EXPECT_TRUE(elephant->isPlaying());
   EXPECT_GT(elephant->x, 80);
   h.advance(9000);
-  EXPECT_EQ(elephant->x, 436);
+  EXPECT_EQ(elephant->x, 424);
   EXPECT_FALSE(elephant->isPlaying());
-  EXPECT_EQ(h.find("fox")->x, 430);
-  EXPECT_EQ(h.find("camel")->x, 440);
+  EXPECT_EQ(h.find("fox")->x, 416);
+  EXPECT_EQ(h.find("camel")->x, 432);
   auto cup = h.find("cup");
   ASSERT_TRUE(cup.valid());
-  EXPECT_EQ(cup->x, 240);
   int winners = playsOf(h, "EN-3-winner");
   EXPECT_EQ(winners, 1);
   // One idle prompt 3 s after the race.

@@ -1,6 +1,9 @@
 // Number 4: balloons, cannon, trees and birds, driven headless.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "layout/number_balloons_layout.h"
 #include "scenes/scene_test_util.h"
 
@@ -73,6 +76,37 @@ TEST(Number4, ABallLiftedOverABalloonHitsItWhereverItIs) {
   }
 }
 
+// When did each play of a file begin, in order.
+std::vector<double> playTimes(Harness& h, const std::string& part) {
+  std::vector<double> t;
+  for (const auto& r : h.mixer().log())
+    if (r.op == "play" && r.path.find(part) != std::string::npos) t.push_back(r.timeMs);
+  return t;
+}
+
+// One ball through three balloons at once: each pop is counted, one after
+// another, "one" ended before "two" begins.
+TEST(Number4, BalloonsPoppedTogetherAreCountedOneAfterAnother) {
+  Harness h;
+  h.gotoScene("scenes.numbers.4");
+  h.advance(4500);  // past the introduction and its prompt
+  for (int n : {2, 3, 4}) {
+    balloon(h, n)->setPosition(240, 150);
+  }
+  h.frames(1);
+  liftAt(h, {240, 150});
+  for (int i = 0; i < 15 && !popped(balloon(h, 4)); ++i) h.frames(1);
+  ASSERT_TRUE(popped(balloon(h, 2)) && popped(balloon(h, 3)) && popped(balloon(h, 4)));
+  h.advance(4000);
+  auto one = playTimes(h, "EN-1-number"), two = playTimes(h, "EN-2-number"), three = playTimes(h, "EN-3-number");
+  ASSERT_EQ(one.size(), 1u);
+  ASSERT_EQ(two.size(), 1u);
+  ASSERT_EQ(three.size(), 1u);
+  EXPECT_GE(two[0] - one[0], 600);    // "One." lasts about 0.7 s
+  EXPECT_GE(three[0] - two[0], 600);
+  EXPECT_LE(three[0] - one[0], 2000);
+}
+
 // Shots until all four are down: counted one, two, three, then "hot-air
 // balloon"; when all four have fallen a prompt plays and four whole
 // balloons come back at their starts.
@@ -89,11 +123,6 @@ TEST(Number4, EveryBalloonShotDownIsCountedThenFourComeBack) {
     h.frames(12);
   }
   for (int n = 1; n <= 4; ++n) ASSERT_TRUE(popped(balloon(h, n))) << n;
-  std::vector<std::string> counted;
-  for (const auto& r : h.mixer().log())
-    for (const char* w : {"EN-1-number", "EN-2-number", "EN-3-number", "4-hotairballoon"})
-      if (r.op == "play" && r.path.find(w) != std::string::npos) counted.push_back(w);
-  EXPECT_EQ(counted, (std::vector<std::string>{"EN-1-number", "EN-2-number", "EN-3-number", "4-hotairballoon"}));
   // A popped balloon falls 2 a frame straight down and goes below 360.
   auto last = balloon(h, 1);
   double x = last->x, y = last->y;
@@ -103,8 +132,15 @@ TEST(Number4, EveryBalloonShotDownIsCountedThenFourComeBack) {
   int promptsBefore = playsOf(h, "4-poptheballoons") + playsOf(h, "4-howmanybirds") + playsOf(h, "4-countthetrees");
   h.frames(120);
   EXPECT_FALSE(last.valid());
+  h.advance(3000);  // the prompt waits for the last count to be said
   int promptsAfter = playsOf(h, "4-poptheballoons") + playsOf(h, "4-howmanybirds") + playsOf(h, "4-countthetrees");
   EXPECT_EQ(promptsAfter, promptsBefore + 1);
+  // Each pop was counted, in order, one after another.
+  std::vector<std::string> counted;
+  for (const auto& r : h.mixer().log())
+    for (const char* w : {"EN-1-number", "EN-2-number", "EN-3-number", "4-hotairballoon"})
+      if (r.op == "play" && r.path.find(w) != std::string::npos) counted.push_back(w);
+  EXPECT_EQ(counted, (std::vector<std::string>{"EN-1-number", "EN-2-number", "EN-3-number", "4-hotairballoon"}));
   for (int n = 1; n <= 4; ++n) {
     ASSERT_TRUE(balloon(h, n));
     EXPECT_FALSE(popped(balloon(h, n)));

@@ -116,6 +116,38 @@ TEST(FingersGame, TheSumBoardShowsOneSumAndATapOnAHandTakesItAway) {
   EXPECT_FALSE(h.find("sum").valid());
 }
 
+// The "+ =" board reads its sum out, for the hands as they are now.
+TEST(FingersGame, TheSumBoardSaysTheSum) {
+  Harness h;
+  h.gotoScene("scenes.numbers.5");
+  h.advance(4500);
+  while (left(h) != 1) tapLeft(h);
+  while (right(h) != 3) tapRight(h);
+  h.tap(L::kSumArea.cx, L::kSumArea.cy);
+  EXPECT_EQ(lastPlay(h), "audio/numbers/5/EN-5-plus13.mp3");  // "One plus three is four."
+  while (left(h) != 0) tapLeft(h);
+  h.tap(L::kSumArea.cx, L::kSumArea.cy + 50);
+  EXPECT_EQ(lastPlay(h), "audio/numbers/5/EN-5-plus03.mp3");
+  EXPECT_EQ(h.find("sum").as<Text>()->text(), "0 + 3 = 3");
+}
+
+// Each answer finger takes touches 30 wide, the ten still apart.
+TEST(FingersGame, AnswerFingersTakeTouchesThirtyWide) {
+  Harness h;
+  h.gotoScene("scenes.numbers.5");
+  double lastRight = -1;
+  for (int i = 1; i <= 10; ++i) {
+    auto b = h.find("finger " + std::to_string(i))->stageBounds();
+    EXPECT_GE(b.xMax - b.xMin, 28) << i;
+    EXPECT_GT(b.xMin, lastRight) << i;
+    lastRight = b.xMax;
+  }
+  int sum = left(h) + right(h);
+  h.tap(L::fingerTargetX(sum) + 14, L::kFingerTargetY);  // at the area's edge, beside the drawn finger
+  EXPECT_EQ(playsOf(h, "EN-5-tryagain"), 0);
+  EXPECT_EQ(playsOf(h, "audio/numbers/5/EN-5-" + std::to_string(left(h)) + std::to_string(right(h)) + ".mp3"), 1);
+}
+
 TEST(FingersGame, ARightAnswerBringsOneNewQuestionAndLeavingCancelsIt) {
   Harness h;
   h.gotoScene("scenes.numbers.5");

@@ -1,7 +1,10 @@
 // Number 6: stickers dragged onto the board, pins and clips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "layout/number_stickers_layout.h"
 #include "scenes/scene_test_util.h"
@@ -25,6 +28,9 @@ Vec2 at(Harness& h, int sticker) {
   return {s->x, s->y};
 }
 
+// A sticker no square takes slides back over a quarter of a second.
+void settle(Harness& h) { h.advance(300); }
+
 std::string numberFile(int n) { return "audio/numbers/EN-" + std::to_string(n) + "-number.mp3"; }
 
 TEST(StickersGame, ASquareTakesAsManyStickersAsItsNumberAndCountsThem) {
@@ -35,13 +41,15 @@ TEST(StickersGame, ASquareTakesAsManyStickersAsItsNumberAndCountsThem) {
   EXPECT_EQ(playsOf(h, numberFile(1)), 1);
   dragSticker(h, 2, zone(2));
   EXPECT_EQ(playsOf(h, numberFile(2)), 1);
-  // Square 2 is full: the third goes back home.
+  // Square 2 is full: the third slides back home.
   dragSticker(h, 3, zone(2));
+  settle(h);
   EXPECT_EQ(at(h, 3).x, home(3).x);
   EXPECT_EQ(at(h, 3).y, home(3).y);
   EXPECT_EQ(playsOf(h, numberFile(3)), 0);
-  // Off the board: back home, silently.
+  // Off the board: back home, with no number said.
   dragSticker(h, 4, {240, 170});
+  settle(h);
   EXPECT_EQ(at(h, 4).x, home(4).x);
   EXPECT_EQ(playsOf(h, "-number.mp3"), 2);
 }
@@ -53,6 +61,7 @@ TEST(StickersGame, ADropExactlyFortyFromTheCentreStillCounts) {
   EXPECT_EQ(playsOf(h, numberFile(1)), 1);
   EXPECT_EQ(at(h, 5).x, zone(4).x + 40);
   dragSticker(h, 6, {zone(4).x - 40.5, zone(4).y});
+  settle(h);
   EXPECT_EQ(at(h, 6).x, home(6).x);
   EXPECT_EQ(playsOf(h, numberFile(2)), 0);
 }
@@ -63,6 +72,7 @@ TEST(StickersGame, APlacedStickerDroppedElsewhereGoesBackToWhereItWasPlaced) {
   Vec2 placed{zone(3).x - 20, zone(3).y + 12};
   dragSticker(h, 7, placed);
   dragSticker(h, 7, {240, 300});
+  settle(h);
   EXPECT_EQ(at(h, 7).x, placed.x);
   EXPECT_EQ(at(h, 7).y, placed.y);
   // Into a square with room it counts there again (once the first "one" has
@@ -93,6 +103,120 @@ TEST(StickersGame, TheFullBoardIsAnnouncedOnceOneAndAHalfSecondsAfterTheLastStic
   dragSticker(h, 1, zone(1));
   h.advance(3000);
   EXPECT_EQ(playsOf(h, "EN-6-boardcomplete"), 1);
+}
+
+// The k-th free spot of a square: stickers of one square lie side by side.
+Vec2 spot(int z, int k) { return {zone(z).x - 25 + 25 * (k % 3), zone(z).y - 25 + 25 * (k / 3)}; }
+
+// How many stickers lie on a square's 80 by 80 area.
+int lyingOn(Harness& h, int z) {
+  int n = 0;
+  for (int s = 1; s <= L::kStickerCount; ++s) {
+    Vec2 p = at(h, s);
+    if (std::abs(p.x - zone(z).x) <= 40 && std::abs(p.y - zone(z).y) <= 40) ++n;
+  }
+  return n;
+}
+
+// Fills the board with every sticker but those listed, square 1 first.
+void fillBoard(Harness& h, std::vector<int> keep = {}) {
+  int sticker = 1;
+  for (int z = 1; z <= 6; ++z)
+    for (int k = lyingOn(h, z); k < z; ++k) {
+      while (std::find(keep.begin(), keep.end(), sticker) != keep.end()) ++sticker;
+      dragSticker(h, sticker++, spot(z, k));
+    }
+}
+
+// A sticker moved from square 1 to square 6 takes its count along: square 1
+// can be filled again, and the board is full only when every square holds
+// its number of stickers.
+TEST(StickersGame, AStickerMovedBetweenSquaresCountsWhereItLies) {
+  Harness h;
+  h.gotoScene("scenes.numbers.6");
+  dragSticker(h, 21, spot(1, 0));
+  h.advance(1000);
+  dragSticker(h, 21, spot(6, 0));
+  h.advance(1000);
+  EXPECT_EQ(playsOf(h, numberFile(1)), 2);
+  EXPECT_EQ(lyingOn(h, 1), 0);
+  EXPECT_EQ(lyingOn(h, 6), 1);
+  // Moved within its own square it stays and is counted again.
+  dragSticker(h, 21, spot(6, 1));
+  EXPECT_EQ(at(h, 21).x, spot(6, 1).x);
+  EXPECT_EQ(playsOf(h, numberFile(1)), 3);
+  // The other twenty fill the rest: none is refused, and only now is the
+  // board complete.
+  fillBoard(h, {21});
+  for (int z = 1; z <= 6; ++z) EXPECT_EQ(lyingOn(h, z), z) << z;
+  for (int s = 1; s <= L::kStickerCount; ++s)
+    EXPECT_FALSE(at(h, s).x == home(s).x && at(h, s).y == home(s).y) << "sticker " << s << " was refused";
+  h.advance(1600);
+  EXPECT_EQ(playsOf(h, "EN-6-boardcomplete"), 1);
+}
+
+TEST(StickersGame, ARefusedStickerSlidesBackWithASoftSound) {
+  Harness h;
+  h.gotoScene("scenes.numbers.6");
+  dragSticker(h, 4, {240, 170});
+  EXPECT_EQ(playsOf(h, "audio/numbers/6/slideback.mp3"), 1);
+  h.frames(3);
+  Vec2 p = at(h, 4);
+  EXPECT_TRUE(p.x < 240 && p.x > home(4).x) << p.x;  // on its way
+  settle(h);
+  EXPECT_EQ(at(h, 4).x, home(4).x);
+  EXPECT_EQ(at(h, 4).y, home(4).y);
+  // Caught on its way, it stays in the finger.
+  dragSticker(h, 5, {240, 170});
+  h.frames(2);
+  Vec2 caught = at(h, 5);
+  h.touch(TouchPhase::Began, caught.x, caught.y);
+  h.touch(TouchPhase::Moved, caught.x + 2, caught.y - 20);
+  h.advance(400);
+  EXPECT_NEAR(at(h, 5).x, caught.x + 2, 1e-9);
+  EXPECT_NEAR(at(h, 5).y, caught.y - 20, 1e-9);
+  h.touch(TouchPhase::Ended, caught.x + 2, caught.y - 20);
+}
+
+// On the full board a tap on a square, or on a sticker lying there, puts
+// every sticker back and starts again; before that such taps do nothing.
+TEST(StickersGame, ATapOnTheFullBoardStartsANewOne) {
+  for (bool onSticker : {false, true}) {
+    Harness h;
+    h.gotoScene("scenes.numbers.6");
+    int prompts = playsOf(h, "EN-6-stickers");
+    h.tap(258, 250);  // the bottom of square 5
+    EXPECT_EQ(playsOf(h, "EN-6-stickers"), prompts);
+    fillBoard(h);
+    h.advance(1600);
+    prompts = playsOf(h, "EN-6-stickers");
+    if (onSticker) {
+      Vec2 s = at(h, 10);
+      h.tap(s.x, s.y);
+    } else {
+      h.tap(258, 250);
+    }
+    EXPECT_EQ(playsOf(h, "EN-6-stickers"), prompts + 1) << onSticker;
+    for (int s = 1; s <= L::kStickerCount; ++s) {
+      EXPECT_EQ(at(h, s).x, home(s).x) << s;
+      EXPECT_EQ(at(h, s).y, home(s).y) << s;
+    }
+    // The new board fills and is announced again.
+    fillBoard(h);
+    h.advance(1600);
+    EXPECT_EQ(playsOf(h, "EN-6-boardcomplete"), 2);
+  }
+}
+
+// A pin is 16 by 26; it takes taps over 28 by 32 around it.
+TEST(StickersGame, APinTakesTapsBesideItsPicture) {
+  Harness h;
+  h.gotoScene("scenes.numbers.6");
+  auto area = h.find("pin area 2")->stageBounds();
+  EXPECT_GE(area.xMax - area.xMin, 28);
+  EXPECT_GE(area.yMax - area.yMin, 28);
+  h.tap(L::kPins[1].x + 12, L::kPins[1].y + 14);
+  EXPECT_EQ(playsOf(h, "EN-6-pins"), 1);
 }
 
 int pinFrame(Harness& h, int pin) {

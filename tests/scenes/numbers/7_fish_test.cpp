@@ -24,6 +24,15 @@ Ref<Image> fishNumber(Harness& h, int n) {
   return {};
 }
 
+// The jellyfish, each a group of its picture and its touch area.
+std::vector<Ref<Group>> jellies(Harness& h) {
+  std::vector<Ref<Group>> out;
+  auto g = h.find("jellyfish layer").as<Group>();
+  for (std::size_t i = 0; g && i < g->numChildren(); ++i)
+    if (auto c = g->child(i).as<Group>(); c && c->name == "jellyfish") out.push_back(c);
+  return out;
+}
+
 int schoolPrompts(Harness& h) { return playsOf(h, "7-eatfish") + playsOf(h, "7-countjellyfish"); }
 
 TEST(Number7, ASchoolOfSevenSwimsInFromTheRight) {
@@ -42,7 +51,7 @@ TEST(Number7, ASchoolOfSevenSwimsInFromTheRight) {
   }
   h.frames(10);
   EXPECT_DOUBLE_EQ(fishNumber(h, 1)->x, 480);
-  EXPECT_EQ(named(h, "scene", "jellyfish").size(), 7u);
+  EXPECT_EQ(jellies(h).size(), 7u);
   EXPECT_EQ(named(h, "scene", "starfish").size(), 7u);
   // A bubble every 60 frames, rising from below the stage.
   h.frames(50);
@@ -147,7 +156,7 @@ TEST(Number7, SevenJellyfishCountedComeBackWhenTheSongEnds) {
   Harness h;
   h.gotoScene("scenes.numbers.7");
   for (int n = 1; n <= 7; ++n) {
-    auto jelly = named(h, "scene", "jellyfish");
+    auto jelly = jellies(h);
     ASSERT_EQ(jelly.size(), std::size_t(8 - n));
     auto j = jelly.front();
     h.tap(j->x, j->y);
@@ -159,15 +168,40 @@ TEST(Number7, SevenJellyfishCountedComeBackWhenTheSongEnds) {
   EXPECT_EQ(playsOf(h, "7-7jellyfish"), 1);
   EXPECT_EQ(playsOf(h, "EN-7-number"), 0);
   h.frames(5);
-  EXPECT_TRUE(named(h, "scene", "jellyfish").empty());  // not while it plays
+  EXPECT_TRUE(jellies(h).empty());  // not while it plays
   h.advance(8000);
-  auto back = named(h, "scene", "jellyfish");
+  auto back = jellies(h);
   ASSERT_EQ(back.size(), 7u);
   EXPECT_DOUBLE_EQ(back[0]->x, 20);
   EXPECT_DOUBLE_EQ(back[0]->rotation, 5);
   // The count starts again from one.
   h.tap(back[3]->x, back[3]->y);
   EXPECT_EQ(playsOf(h, "EN-1-number"), 2);
+}
+
+// A fish swimming over a jellyfish never hides it from the finger, and a
+// jellyfish takes touches beside its small picture; a tap on a fish makes
+// it dart off with a little sound.
+TEST(Number7, JellyfishFloatInFrontOfTheFishAndAFishTapAnswers) {
+  Harness h;
+  h.gotoScene("scenes.numbers.7");
+  auto big = fishNumber(h, 7);
+  big->setPosition(200, 190);  // right over jellyfish 4, at (200, 220)
+  h.frames(1);
+  auto four = jellies(h)[3];
+  auto area = four->child(1)->stageBounds();
+  EXPECT_GE(area.xMax - area.xMin, 28);
+  EXPECT_GE(area.yMax - area.yMin, 28);
+  h.tap(200 + 11, 220 + 12);  // outside the 16 by 23 picture, inside its area
+  EXPECT_FALSE(four.valid());
+  EXPECT_EQ(playsOf(h, "EN-1-number"), 1);
+  EXPECT_EQ(playsOf(h, "blub"), 0);
+  // Beside the jellyfish the big fish takes the tap.
+  h.tap(200 - 60, 190);
+  EXPECT_EQ(playsOf(h, "audio/numbers/7/blub.mp3"), 1);
+  double was = big->x;
+  h.frames(1);
+  EXPECT_DOUBLE_EQ(was - big->x, 3);
 }
 
 TEST(Number7, LeavingMidGameStopsEverything) {

@@ -1,6 +1,8 @@
 // Number 8: the snowman built in order, driven headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "layout/number_eight_layout.h"
 #include "scenes/scene_test_util.h"
 
@@ -25,10 +27,11 @@ std::string snowmanFrame(Harness& h) {
 TEST(NumberEight, PiecesGoOnInOrderOnlyAndEachIsCounted) {
   Harness h;
   h.gotoScene("scenes.numbers.8");
-  // Out of order: nothing happens.
+  // Out of order: nothing is built or counted.
   for (int n : {2, 5, 8}) touchPiece(h, n);
   EXPECT_EQ(snowmanFrame(h), "");
   EXPECT_EQ(playsOf(h, "-number.mp3"), 0);
+  h.advance(1000);
   for (int n = 1; n <= 8; ++n) {
     ASSERT_TRUE(h.find("piece " + std::to_string(n)).valid()) << n;
     touchPiece(h, n);
@@ -39,6 +42,45 @@ TEST(NumberEight, PiecesGoOnInOrderOnlyAndEachIsCounted) {
     }
   }
   EXPECT_EQ(playsOf(h, "8-snowmancomplete.mp3"), 1);
+}
+
+// A piece touched too early answers with a gentle "not yet", and the piece
+// that comes next bounces (hops up and lands again), so the child sees it.
+TEST(NumberEight, AWrongPieceSaysNotYetAndTheNextOneBounces) {
+  Harness h;
+  h.gotoScene("scenes.numbers.8");
+  touchPiece(h, 1);
+  touchPiece(h, 5);
+  EXPECT_EQ(playsOf(h, "audio/numbers/8/notyet.mp3"), 1);
+  const auto& two = layout::kSnowmanPieces[1];
+  EXPECT_EQ(h.find("piece 5")->y, layout::kSnowmanPieces[4].cy);
+  auto next = h.find("piece 2");
+  double highest = two.cy;
+  for (int f = 0; f < 30; ++f) {
+    h.frames(1);
+    highest = std::min(highest, next->y);
+  }
+  EXPECT_LT(highest, two.cy - 10);
+  EXPECT_DOUBLE_EQ(next->y, two.cy);
+  // Taken while it bounces, it goes on as ever.
+  touchPiece(h, 7);
+  touchPiece(h, 2);
+  EXPECT_FALSE(next.valid());
+  EXPECT_EQ(snowmanFrame(h), "2");
+  EXPECT_EQ(playsOf(h, "audio/numbers/8/notyet.mp3"), 2);
+}
+
+// The carrot nose is 43 by 15: it takes touches over 43 by 30.
+TEST(NumberEight, TheNoseTakesTouchesAboveAndBelowItsPicture) {
+  Harness h;
+  h.gotoScene("scenes.numbers.8");
+  for (int n = 1; n <= 5; ++n) touchPiece(h, n);
+  auto area = h.find("piece 6 area")->stageBounds();
+  EXPECT_GE(area.yMax - area.yMin, 28);
+  const auto& nose = layout::kSnowmanPieces[5];
+  h.tap(nose.cx, nose.cy - 13);
+  EXPECT_EQ(snowmanFrame(h), "6");
+  EXPECT_FALSE(h.find("piece 6 area").valid());
 }
 
 TEST(NumberEight, OnlyTheFinishedSnowmanStartsAgain) {

@@ -2,6 +2,8 @@
 // driven headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "glyphs/tracer.h"
 #include "layout/number_nine_layout.h"
 #include "platform/time/path_motion.h"
@@ -23,6 +25,49 @@ int countNamedPrefix(Harness& h, const std::string& group, const std::string& pr
   for (std::size_t i = 0; g && i < g->numChildren(); ++i)
     if (g->child(i)->name.rfind(prefix, 0) == 0) ++n;
   return n;
+}
+
+// Whatever frame of their wing beat they land on, both flying butterflies
+// rest with their wings open; no butterfly and no flower's area is cut by
+// the stage's edge.
+TEST(NumberNine, ButterfliesRestWingsOpenAndWholeOnTheStage) {
+  Harness h;
+  h.gotoScene("scenes.numbers.9");
+  for (int f = 0; f < 400; ++f) {
+    h.frames(1);
+    for (const char* name : {"butterfly 8", "butterfly 9"}) {
+      auto b = h.find(name).as<Sprite>();
+      if (!b->isPlaying()) {
+        EXPECT_EQ(b->sheetFrame(), 1) << name << " at frame " << f;
+      }
+    }
+  }
+  for (int n = 1; n <= 9; ++n) {
+    auto b = h.find("butterfly " + std::to_string(n))->stageBounds();
+    EXPECT_TRUE(b.xMin >= 0 && b.xMax <= 480 && b.yMin >= 0 && b.yMax <= 320) << "butterfly " << n;
+  }
+  // Each blossom is drawn in its area with a radius of half its smaller side less 3.
+  for (const auto& a : layout::kNineFlowers) EXPECT_LE(a.cy + std::min(a.w, a.h) / 2 - 3, 316) << a.cx;
+}
+
+// A counted flower wears a badge with its count until the flowers are put back.
+TEST(NumberNine, ACountedFlowerIsMarkedWithItsCount) {
+  Harness h;
+  h.gotoScene("scenes.numbers.9");
+  h.tap(flowerAt(3).x, flowerAt(3).y);
+  h.tap(flowerAt(6).x, flowerAt(6).y);
+  EXPECT_EQ(countNamedPrefix(h, "flowers", "flower mark"), 2);
+  auto mark = h.find("flower mark").as<Group>();
+  auto b = mark->stageBounds();
+  const auto& three = layout::kNineFlowers[2];
+  EXPECT_TRUE(b.xMin >= three.cx - three.w / 2 && b.xMax <= three.cx + three.w / 2 + 1);
+  bool saysOne = false;
+  for (std::size_t i = 0; i < mark->numChildren(); ++i)
+    if (auto t = mark->child(i).as<Text>()) saysOne = t->text() == "1";
+  EXPECT_TRUE(saysOne);
+  // A butterfly counted puts the flowers back, marks gone.
+  touchButterfly(h, 1);
+  EXPECT_EQ(countNamedPrefix(h, "flowers", "flower mark"), 0);
 }
 
 TEST(NumberNine, TheTwoButterfliesFlyTheirFixedPathsAndLandAtHome) {
@@ -57,6 +102,7 @@ TEST(NumberNine, TheTwoButterfliesFlyTheirFixedPathsAndLandAtHome) {
   EXPECT_DOUBLE_EQ(nine->y, 198);
   EXPECT_DOUBLE_EQ(nine->rotation, 0);
   EXPECT_FALSE(nine.as<Sprite>()->isPlaying());
+  EXPECT_EQ(nine.as<Sprite>()->sheetFrame(), 1);  // wings open, not edge-on
   // Its restart timer sends it off again 12 seconds after the scene was built.
   h.advance(built + 12000 - h.now() - 100);
   EXPECT_DOUBLE_EQ(nine->x, 422);

@@ -1,6 +1,7 @@
 // Letter a: a small aircraft strip with two red viewfinders. Dragging a
 // finder pans a large view of the aircraft under the whole scene, eight
 // times as far and the other way: finder 1 the side view, finder 2 the front.
+// A finder on the move whooshes.
 #include <array>
 
 #include "layout/letter_a_layout.h"
@@ -13,11 +14,19 @@ using layout::kFinders;
 
 constexpr Color kFinderColour{240, 0, 0, 255};
 constexpr double kFinderLine = 2;
+constexpr const char* kWhoosh = "audio/letters/letterA/whoosh.mp3";
+// While a finder keeps moving, a new whoosh as each one ends.
+constexpr double kWhooshMs = 550;
 
 class AircraftGame : public LetterGame {
  public:
+  void clean() override {
+    if (frame_) frame_->scope().disposeSound(whoosh_);
+  }
+
   void build(LetterFrame& frame) override {
     frame_ = &frame;
+    whoosh_ = frame.scope().loadSound(kWhoosh);
     Stage& stage = frame.stage();
     panorama_ = stage.newGroup(frame.gameLayer());
     panorama_->name = "panorama";
@@ -79,15 +88,30 @@ class AircraftGame : public LetterGame {
     else if (x >= lim.maxX) x = lim.maxX, px = layout::kPanoramaMinX;
     if (y >= lim.startY) y = lim.startY, py = 0;
     else if (y <= layout::kFinderMinY) y = layout::kFinderMinY, py = layout::kPanoramaMaxY;
+    bool moved = x != finder.rect->x || y != finder.rect->y;
     finder.rect->setPosition(x, y);
     setPanorama({px, py});
+    if (moved) whooshOnTheMove();
+  }
+
+  void whooshOnTheMove() {
+    double now = frame_->engine().clock().now();
+    if (lastWhoosh_ >= 0 && now - lastWhoosh_ < kWhooshMs) return;
+    lastWhoosh_ = now;
+    frame_->scope().play(whoosh_);
   }
 
   void setPanorama(Vec2 offset) { panorama_->setPosition(offset.x, offset.y); }
 
+  // The view's three panels over the sky that fills whatever they leave bare.
   void showView(int f) {
     if (shown_ == f) return;
     while (panorama_->numChildren() > 0) panorama_->child(0)->removeSelf();
+    const auto& sky = layout::kAircraftSky;
+    auto backdrop = frame_->stage().newImage(panorama_, sky.path, sky.w, sky.h);
+    backdrop->setAnchor(Anchor::topLeft());
+    backdrop->setPosition(sky.x, sky.y);
+    backdrop->name = "sky";
     for (int n = 0; n < 3; ++n)
       frame_->stage().newImage(panorama_, layout::kAircraftViews[f][n], layout::kAircraftPanelSize,
                                layout::kAircraftPanelSize, layout::kAircraftPanelX[n], layout::kAircraftPanelY);
@@ -98,6 +122,8 @@ class AircraftGame : public LetterGame {
   Ref<Group> panorama_;
   std::array<Finder, 2> finders_;
   int shown_ = -1;  // no view at start
+  SoundId whoosh_ = 0;
+  double lastWhoosh_ = -1;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Letter b: a bike ride. A finger on the landscape pedals the bike towards
-// it: the houses and trees scroll by faster the further the finger is, the
-// flowers along the bottom too, while the cars on the road keep driving.
+// Letter b: a bike ride. A finger on the landscape rings the bell and
+// pedals the bike towards it: the houses and trees scroll by faster the
+// further the finger is, the flowers along the bottom too, while the cars
+// on the road keep driving.
 #include <array>
 #include <cmath>
 #include <vector>
@@ -34,11 +35,13 @@ constexpr double kFlowerCopies[3] = {240, 720, -240};
 constexpr double kFlowerWrapLeft = -240, kFlowerWrapRight = 720;
 
 constexpr double kBikeFrameMs = 1000;
+constexpr const char* kBell = "audio/letters/letterB/bell.mp3";
 
 class BicycleGame : public LetterGame {
  public:
   void build(LetterFrame& frame) override {
     frame_ = &frame;
+    bell_ = frame.scope().loadSound(kBell);
     Stage& stage = frame.stage();
     items_ = stage.newGroup(frame.gameLayer());
     items_->name = "items";
@@ -58,6 +61,7 @@ class BicycleGame : public LetterGame {
 
   void clean() override {
     if (items_) items_->removeSelf();
+    if (frame_) frame_->scope().disposeSound(bell_);
   }
 
  private:
@@ -106,6 +110,7 @@ class BicycleGame : public LetterGame {
     switch (e.phase) {
       case TouchPhase::Began:
         fingerX_ = e.x;
+        if (!moving_) frame_->scope().play(bell_);  // the ride starts
         moving_ = true;
         pedal(fingerX_ >= bike_->x);
         break;
@@ -222,6 +227,7 @@ class BicycleGame : public LetterGame {
   std::array<Ref<Image>, kItemSlots> itemsInPlay_;
   std::array<Ref<Image>, kCarSlots> carsInPlay_;
   FrameListenerId scroll_;
+  SoundId bell_ = 0;
   bool moving_ = false, forward_ = true;
   double fingerX_ = 0;
   int lastItemFrame_ = 0;

@@ -1,5 +1,7 @@
 // Letter d: a dolphin in the sea follows the finger up and down and
-// catches the fish that swim in from the left; bubbles rise between them.
+// catches the fish that swim in from the left into its head; bubbles rise
+// between them and the waves rock gently to and fro.
+#include <span>
 #include <vector>
 
 #include "layout/letter_d_layout.h"
@@ -12,7 +14,7 @@ namespace {
 
 constexpr Vec2 kGravity{0, 0};
 
-// Waves: five strips that rock 20 units right and back every second.
+// Waves: five strips that glide 20 units right and back, a second each way.
 constexpr double kWaveXs[5] = {30, 130, 230, 330, 430};
 constexpr double kWaveY = 190;
 constexpr double kWaveShift = 20;
@@ -24,7 +26,8 @@ constexpr double kDolphinSequenceMs = 1400;
 constexpr double kSteerTickMs = 1;  // fires at most once a frame
 constexpr double kSteerStep = 4;
 constexpr double kSteerDeadband = 2;
-constexpr double kDolphinLowest = 290, kDolphinHighest = 80;
+// It steps down only while its lowest step keeps the whole dolphin on the stage.
+constexpr double kDolphinLowest = kStageHeight - layout::kDolphinReachBelow - kSteerStep, kDolphinHighest = 80;
 
 // Fish: in at the left, 7 units a frame to the right, gone at x 500.
 constexpr double kFishStartX = -30;
@@ -43,6 +46,12 @@ constexpr double kClicksVolume = 0.3;
 
 std::vector<Vec2> corners(const layout::Area& a) {
   return {{a.left(), a.top()}, {a.right(), a.top()}, {a.right(), a.bottom()}, {a.left(), a.bottom()}};
+}
+
+std::vector<Vec2> outline(std::span<const layout::Pivot> points) {
+  std::vector<Vec2> out;
+  for (const auto& p : points) out.push_back({p.x, p.y});
+  return out;
 }
 
 class DolphinGame : public LetterGame {
@@ -73,7 +82,8 @@ class DolphinGame : public LetterGame {
   int frameCount_ = 0;
   int nextFish_ = kFirstFishFrame;
   double fingerY_ = 0;
-  TimerId waveTimer_, steerTimer_;
+  TweenId waveTween_;
+  TimerId steerTimer_;
   FrameListenerId stepper_;
   SoundId clicks_ = 0;
 };
@@ -110,10 +120,10 @@ void DolphinGame::buildWaves() {
   rockWaves(kWaveShift);
 }
 
-// Moves the waves by `by` now, and back again in a second, for ever.
-void DolphinGame::rockWaves(double by) {
-  for (std::size_t i = 0; i < waves_->numChildren(); ++i) waves_->child(i)->x += by;
-  waveTimer_ = frame_->scope().timer(kWaveMs, [this, by] { rockWaves(-by); });
+// Glides the waves to `to` over a second, then back, for ever.
+void DolphinGame::rockWaves(double to) {
+  waveTween_ = frame_->scope().tween(waves_, {.x = to}, kWaveMs, [this, to] { rockWaves(to == 0 ? kWaveShift : 0); },
+                                     0, Easing::InOutQuad);
 }
 
 void DolphinGame::buildDolphin() {
@@ -126,7 +136,7 @@ void DolphinGame::buildDolphin() {
   dolphin_->setSequence("move");
   dolphin_->play();
   world_->addBody(dolphin_, {.type = physics::BodyType::Static,
-                             .shapes = {physics::Shape::polygon(corners(layout::kDolphinSnout))},
+                             .shapes = {physics::Shape::polygon(outline(layout::kDolphinHead))},
                              .sensor = true});
 }
 
@@ -176,7 +186,7 @@ void DolphinGame::addFish() {
   fish->name = "fish";
   fish->setPosition(kFishStartX, draw(kFishMinY, kFishMaxY));
   world_->addBody(fish, {.type = physics::BodyType::Dynamic,
-                         .shapes = {physics::Shape::polygon(corners(layout::kDolphinFishHead))},
+                         .shapes = {physics::Shape::polygon(corners(layout::kDolphinFishBody))},
                          .sensor = true});
   fish_.push_back(fish);
 }
@@ -202,7 +212,7 @@ void DolphinGame::onContact(const physics::Contact& c) {
 void DolphinGame::stop() {
   if (!frame_) return;
   auto& scope = frame_->scope();
-  scope.cancel(waveTimer_);
+  scope.cancel(waveTween_);
   scope.cancel(steerTimer_);
   if (stepper_) scope.remove(stepper_);
   if (world_) world_->onContact({});

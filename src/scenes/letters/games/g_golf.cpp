@@ -1,6 +1,9 @@
 // Letter g: holding a finger down charges the power bar; lifting it swings
 // the golfer, and a lift up and to the right of the ball sends it flying
-// down the stepped course, harder the longer the charge.
+// down the stepped course, harder the longer the charge, with a short trail
+// behind it. A ball that lands by the flag gets a cheer.
+#include <array>
+#include <cmath>
 #include <vector>
 
 #include "layout/letter_g_layout.h"
@@ -40,8 +43,16 @@ constexpr double kMinForceX = 20, kMaxForceY = -20;
 
 constexpr double kLostRight = 484, kLostLeft = 0;
 
+// The trail: the ball's last few places in flight, fading and shrinking.
+constexpr int kTrailLength = 6;
+constexpr double kTrailRadius = 2.6, kTrailAlpha = 0.55;
+constexpr Color kTrailColour{255, 255, 255, 255};
+// A landing this near the hole, either side, is cheered.
+constexpr double kNearFlag = 40;
+
 constexpr const char* kSwingSound = "audio/letters/letterG/golf_swing.mp3";
 constexpr const char* kDropSound = "audio/letters/letterG/ball_drop.mp3";
+constexpr const char* kCheerSound = "audio/letters/letterG/cheers.mp3";
 
 class GolfGame : public LetterGame {
  public:
@@ -58,8 +69,12 @@ class GolfGame : public LetterGame {
   void charge();
   void release(Vec2 finger);
   void shoot(Vec2 force);
+  Ref<Image> newBall(Vec2 at);
   void onContact(const physics::Contact& c);
+  void step();
   void watchForLostBall();
+  void followWithTrail();
+  void clearTrail();
 
   LetterFrame* frame_ = nullptr;
   std::shared_ptr<physics::World> world_;
@@ -73,7 +88,9 @@ class GolfGame : public LetterGame {
   bool struck_ = false;
   TimerId powerTimer_, shotTimer_;
   FrameListenerId lostBall_;
-  SoundId swing_ = 0, drop_ = 0;
+  std::array<Ref<Circle>, kTrailLength> trail_;
+  std::vector<Vec2> trailPoints_;  // newest last
+  SoundId swing_ = 0, drop_ = 0, cheer_ = 0;
 };
 
 void GolfGame::build(LetterFrame& frame) {
@@ -81,6 +98,7 @@ void GolfGame::build(LetterFrame& frame) {
   world_ = physics::World::create(frame.scope(), kGravity, kUnitsPerMetre);
   swing_ = frame.scope().loadSound(kSwingSound);
   drop_ = frame.scope().loadSound(kDropSound);
+  cheer_ = frame.scope().loadSound(kCheerSound);
   course_ = frame.stage().newGroup(frame.gameLayer());
   course_->name = "course";
   buildGround();
@@ -88,12 +106,18 @@ void GolfGame::build(LetterFrame& frame) {
   const auto& f = layout::kGolfFlag;
   flag_ = frame.stage().newImage(course_, f.path, f.w, f.h, f.cx, f.cy);
   flag_->name = "flag";
+  for (auto& dot : trail_) {
+    dot = frame.stage().newCircle(course_, kTee.x, kTee.y, kTrailRadius);
+    dot->setFillColor(kTrailColour);
+    dot->isVisible = false;
+    dot->name = "trail";
+  }
   putBallOnTee();
 
   auto background = frame.background();
   if (background.valid() && background->numChildren() > 0)
     background->child(0)->onTouch([this](const TouchEvent& e) { return onCourseTouch(e); });
-  lostBall_ = frame.scope().onFrame([this] { watchForLostBall(); });
+  lostBall_ = frame.scope().onFrame([this] { step(); });
   world_->onContact([this](const physics::Contact& c) { onContact(c); });
 }
 
@@ -122,11 +146,19 @@ void GolfGame::buildGolfer() {
   };
 }
 
+// The ball's picture, lifted so that its bottom is its body's bottom.
+Ref<Image> GolfGame::newBall(Vec2 at) {
+  auto ball = frame_->stage().newImage(course_, layout::kGolfBall, layout::kGolfBallSize, layout::kGolfBallSize, at.x,
+                                       at.y);
+  ball->setAnchor({0.5, layout::kGolfBallAnchorY});
+  ball->name = "ball";
+  return ball;
+}
+
 void GolfGame::putBallOnTee() {
   if (ball_) ball_->removeSelf();
-  ball_ = frame_->stage().newImage(course_, layout::kGolfBall, layout::kGolfBallSize, layout::kGolfBallSize,
-                                   kTee.x, kTee.y);
-  ball_->name = "ball";
+  clearTrail();
+  ball_ = newBall(kTee);
   world_->addBody(ball_, {.type = physics::BodyType::Dynamic,
                           .shapes = {physics::Shape::circle(kBallRadius)},
                           .density = kBallDensity});
@@ -136,9 +168,8 @@ void GolfGame::putBallOnTee() {
 // A landed ball stays where it fell, a picture without a body.
 void GolfGame::putPlainBall(Vec2 at) {
   if (ball_) ball_->removeSelf();
-  ball_ = frame_->stage().newImage(course_, layout::kGolfBall, layout::kGolfBallSize, layout::kGolfBallSize,
-                                   at.x, at.y);
-  ball_->name = "ball";
+  clearTrail();
+  ball_ = newBall(at);
   if (flag_) flag_->toFront();
 }
 
@@ -205,7 +236,42 @@ void GolfGame::onContact(const physics::Contact& c) {
   inFlight_ = false;
   struck_ = false;
   frame_->scope().play(drop_);
+  if (std::abs(ball_->x - layout::kGolfHoleX) <= kNearFlag) frame_->scope().play(cheer_);
   putPlainBall({ball_->x, ball_->y});
+}
+
+void GolfGame::step() {
+  watchForLostBall();
+  followWithTrail();
+}
+
+// In flight, the dots stand where the ball was in the last frames, the
+// oldest smallest and faintest.
+void GolfGame::followWithTrail() {
+  if (!struck_ || !ball_) return;
+  double lift = layout::kGolfBallSize * (layout::kGolfBallAnchorY - 0.5);
+  trailPoints_.push_back({ball_->x, ball_->y - lift});
+  if (trailPoints_.size() > std::size_t(kTrailLength) + 1) trailPoints_.erase(trailPoints_.begin());
+  // The newest point is the ball itself; the dots take the ones before it.
+  int shown = int(trailPoints_.size()) - 1;
+  for (int i = 0; i < kTrailLength; ++i) {
+    auto& dot = trail_[std::size_t(i)];
+    if (!dot) continue;
+    dot->isVisible = i < shown;
+    if (i >= shown) continue;
+    const Vec2& p = trailPoints_[std::size_t(shown - 1 - i)];
+    double fade = 1 - double(i) / kTrailLength;
+    dot->setPosition(p.x, p.y);
+    dot->alpha = kTrailAlpha * fade;
+    dot->setScale(fade, fade);
+  }
+  if (ball_) ball_->toFront();
+}
+
+void GolfGame::clearTrail() {
+  trailPoints_.clear();
+  for (auto& dot : trail_)
+    if (dot) dot->isVisible = false;
 }
 
 void GolfGame::watchForLostBall() {
@@ -228,6 +294,7 @@ void GolfGame::clean() {
   if (!frame_) return;
   frame_->scope().disposeSound(swing_);
   frame_->scope().disposeSound(drop_);
+  frame_->scope().disposeSound(cheer_);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Letter h: ghosts drift in one by one, up to five, and wander about the
-// haunted night; a tap makes a ghost vanish with a spooky sound.
+// haunted night, each in its own part of the sky; a tap makes a ghost
+// vanish with a spooky sound.
 #include <array>
 #include <cmath>
 #include <string>
@@ -16,9 +17,7 @@ constexpr int kSlots = 5;
 constexpr double kGhostAlpha = 0.2;
 constexpr int kSounds = 3;
 constexpr double kSpawnMs = 3000;
-// Where a ghost appears, and the box it wanders in.
-constexpr int kAppearMinX = 60, kAppearMaxX = 410, kAppearMinY = 60, kAppearMaxY = 260;
-constexpr int kWanderMinX = 60, kWanderMaxX = 420, kWanderMinY = 60, kWanderMaxY = 260;
+// A ghost appears 60 left of a point of its slot's zone and slides there.
 constexpr double kAppearSlide = 60, kAppearMs = 300;
 constexpr double kWanderUnitsPerMs = 0.04;
 constexpr double kVanishSlide = 120, kVanishMs = 400;
@@ -58,8 +57,9 @@ void HalloweenGame::spawn() {
   int slot = 0;
   while (slot < kSlots && slots_[slot].ghost) ++slot;
   if (slot == kSlots) return;
+  const auto& zone = L::kGhostZones[slot];
   auto ghost = frame_->stage().newImage(frame_->gameLayer(), L::kGhostPicture, L::kGhostSize, L::kGhostSize,
-                                        draw(kAppearMinX, kAppearMaxX), draw(kAppearMinY, kAppearMaxY));
+                                        draw(zone.minX, zone.maxX) - kAppearSlide, draw(zone.minY, zone.maxY));
   ghost->name = "ghost";
   ghost->alpha = kGhostAlpha;
   ghost->setMask(frame_->stage().newMask(L::kGhostMaskAppear, L::kGhostMaskAppearW, L::kGhostMaskAppearH));
@@ -71,11 +71,12 @@ void HalloweenGame::spawn() {
   boo();
 }
 
-// Off to a new point at a steady speed, then the next one.
+// Off to a new point of its zone at a steady speed, then the next one.
 void HalloweenGame::wander(int slot) {
   Slot& s = slots_[slot];
   if (!s.ghost) return;
-  double x = draw(kWanderMinX, kWanderMaxX), y = draw(kWanderMinY, kWanderMaxY);
+  const auto& zone = L::kGhostZones[slot];
+  double x = draw(zone.minX, zone.maxX), y = draw(zone.minY, zone.maxY);
   double ms = std::hypot(x - s.ghost->x, y - s.ghost->y) / kWanderUnitsPerMs;
   s.tween = frame_->scope().tween(s.ghost, {.x = x, .y = y}, ms, [this, slot] { wander(slot); });
 }

@@ -1,6 +1,7 @@
 // Letter i: a boat rocks in the harbour of an island map. Tapping the start
 // of one of four dotted routes sails it along that route, two points a
-// frame; only route 4 reaches the treasure chest, with cheers.
+// frame, to where its track ends in view; a ship's bell rings there (route 4
+// finds the treasure chest, with cheers) and the boat sails back home.
 #include <array>
 #include <string>
 
@@ -52,7 +53,12 @@ constexpr double kRouteDotRadius = 4;
 constexpr double kChestAlpha = 0.9;
 constexpr double kRockDegrees = 10, kRockMs = 1000;
 constexpr std::size_t kPointsPerFrame = 2;
+// At a route's end the boat waits a moment, sails its track back and then
+// glides from the track's start to its mooring.
+constexpr double kHomeDelayMs = 1500;
+constexpr double kMooringMs = 500;
 constexpr const char* kCheers = "audio/letters/letterI/cheers.mp3";
+constexpr const char* kBell = "audio/letters/letterI/bell.mp3";
 
 class IslandGame : public LetterGame {
  public:
@@ -62,28 +68,34 @@ class IslandGame : public LetterGame {
 
  private:
   void buildRoutes();
-  std::size_t clearOfCaption(const glyphs::PointList& route) const;
+  std::size_t inView(const glyphs::PointList& route, bool treasure) const;
   void buildStarts();
   void rock(double toDegrees);
   bool onStartTouch(int route, const TouchEvent& e);
   void setSail(int route);
   void sailStep();
+  void arrive();
   void reachTreasure();
+  void sailHome();
+  void homeStep();
+  void moor();
+  void halt();
 
   LetterFrame* frame_ = nullptr;
   std::array<glyphs::PointList, 4> routes_;
-  std::array<std::size_t, 4> sailable_{};  // points the boat may visit, from the first
   Ref<Image> boat_, chest_;
   int route_ = 0;
   std::size_t index_ = 0;  // next point to visit (0-based)
   FrameListenerId sailing_;
-  TweenId rocking_;
-  SoundId cheers_ = 0;
+  TimerId homeTimer_;
+  TweenId rocking_, mooring_;
+  SoundId cheers_ = 0, bell_ = 0;
 };
 
 void IslandGame::build(LetterFrame& frame) {
   frame_ = &frame;
   cheers_ = frame.scope().loadSound(kCheers);
+  bell_ = frame.scope().loadSound(kBell);
   buildRoutes();
   const auto& b = L::kBoat;
   boat_ = frame.stage().newImage(frame.foreground(), b.path, b.w, b.h);
@@ -94,33 +106,46 @@ void IslandGame::build(LetterFrame& frame) {
   buildStarts();
 }
 
-// Every point is drawn as it is computed: the routes show as dotted tracks.
+// A route is kept up to its last point the boat visits in view (it steps
+// two points a frame from the first), and every point kept is drawn: the
+// routes show as dotted tracks that end where the boat stops.
 void IslandGame::buildRoutes() {
   for (int r = 0; r < 4; ++r) {
-    routes_[r] = glyphs::concatenate(glyphs::buildPieces(kRoutePieces, kRouteKeys[r], kStageUnits));
-    for (const auto& p : routes_[r]) {
+    auto& route = routes_[r];
+    route = glyphs::concatenate(glyphs::buildPieces(kRoutePieces, kRouteKeys[r], kStageUnits));
+    std::size_t kept = inView(route, r + 1 == kTreasureRoute);
+    if (kept > 0) kept -= (kept - 1) % kPointsPerFrame;
+    route.resize(kept);
+    for (const auto& p : route) {
       auto dot = frame_->stage().newCircle(frame_->foreground(), p.x, p.y, kRouteDotRadius);
       dot->setFillColor(kRouteDotColor);
     }
-    sailable_[r] = clearOfCaption(routes_[r]);
   }
 }
 
-// Route 1 ends just below the caption: the boat, standing on its last
-// points, would cover the words. It stops before that last stretch, where its
-// mast is still clear of them; routes that only pass by sail to their end.
-std::size_t IslandGame::clearOfCaption(const glyphs::PointList& route) const {
+// How many points from the first the boat sails: up to where the route
+// leaves the stage (routes 2 and 3 run off the right edge), less a last
+// stretch that runs up under the caption's words (route 1). Route 4 sails
+// on to its treasure, passing just under the end of the words.
+std::size_t IslandGame::inView(const glyphs::PointList& route, bool treasure) const {
+  const auto& b = L::kBoat;
+  // The picture upright (rocking swings only its empty top corners out).
+  double halfWidth = b.w / 2;
+  auto onStage = [&](const glyphs::Point& p) {
+    return p.x - halfWidth >= 0 && p.x + halfWidth <= kStageWidth && p.y - b.h >= 0 && p.y <= kStageHeight;
+  };
+  std::size_t n = 0;
+  while (n < route.size() && onStage(route[n])) ++n;
   auto caption = frame_->captionText();
-  if (!caption) return route.size();
-  // The letters' ink reaches about half the font size below the centre.
+  if (!caption || treasure) return n;
   auto words = caption->stageBounds();
+  // The letters' ink reaches about half the font size below the centre.
   double inkBottom = caption->y + caption->style().size / 2;
   auto covers = [&](const glyphs::Point& p) {
-    return p.x > words.xMin && p.x < words.xMax && p.y - L::kBoat.h < inkBottom;
+    return p.x + halfWidth > words.xMin && p.x - halfWidth < words.xMax && p.y - b.h < inkBottom;
   };
-  std::size_t end = route.size();
-  while (end > 0 && covers(route[end - 1])) --end;
-  return end;
+  while (n > 0 && covers(route[n - 1])) --n;
+  return n;
 }
 
 void IslandGame::buildStarts() {
@@ -144,21 +169,37 @@ bool IslandGame::onStartTouch(int route, const TouchEvent& e) {
 
 void IslandGame::setSail(int route) {
   if (chest_) chest_->removeSelf();
-  if (sailing_) frame_->scope().remove(sailing_);
+  halt();
   route_ = route;
   index_ = 0;
   sailing_ = frame_->scope().onFrame([this] { sailStep(); });
 }
 
+// Whatever the boat is doing (sailing out, waiting, going home) ends here.
+void IslandGame::halt() {
+  auto& scope = frame_->scope();
+  if (sailing_) scope.remove(sailing_);
+  scope.cancel(homeTimer_);
+  scope.cancel(mooring_);
+  if (boat_) boat_->xScale = 1;
+}
+
 void IslandGame::sailStep() {
   const auto& points = routes_[std::size_t(route_ - 1)];
-  if (index_ < sailable_[std::size_t(route_ - 1)]) {
+  if (index_ < points.size()) {
     boat_->setPosition(points[index_].x, points[index_].y);
     index_ += kPointsPerFrame;
     return;
   }
   frame_->scope().remove(sailing_);
+  arrive();
+}
+
+// The end of the track: a ship's bell, or the treasure with cheers; then home.
+void IslandGame::arrive() {
   if (route_ == kTreasureRoute) reachTreasure();
+  else frame_->scope().play(bell_);
+  homeTimer_ = frame_->scope().timer(kHomeDelayMs, [this] { sailHome(); });
 }
 
 void IslandGame::reachTreasure() {
@@ -170,13 +211,44 @@ void IslandGame::reachTreasure() {
   frame_->scope().play(cheers_);
 }
 
+// Back along the same track, bow first (the picture turned round), two
+// points a frame.
+void IslandGame::sailHome() {
+  homeTimer_ = {};
+  const auto& points = routes_[std::size_t(route_ - 1)];
+  if (points.empty()) return moor();
+  index_ = points.size() - 1;
+  boat_->xScale = -1;
+  sailing_ = frame_->scope().onFrame([this] { homeStep(); });
+}
+
+void IslandGame::homeStep() {
+  const auto& points = routes_[std::size_t(route_ - 1)];
+  if (index_ >= kPointsPerFrame) {
+    index_ -= kPointsPerFrame;
+    boat_->setPosition(points[index_].x, points[index_].y);
+    return;
+  }
+  frame_->scope().remove(sailing_);
+  moor();
+}
+
+void IslandGame::moor() {
+  const auto& b = L::kBoat;
+  mooring_ = frame_->scope().tween(boat_, {.x = b.x, .y = b.y}, kMooringMs, [this] {
+    mooring_ = {};
+    boat_->xScale = 1;
+  });
+}
+
 void IslandGame::stop() {
-  if (sailing_) frame_->scope().remove(sailing_);
+  if (frame_) halt();
 }
 
 void IslandGame::clean() {
   frame_->scope().cancel(rocking_);
   frame_->scope().disposeSound(cheers_);
+  frame_->scope().disposeSound(bell_);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Letter j: a stick figure juggles. A tap on the page starts and stops it;
-// a tap on the ball box hands it a second and a third ball, then puts both
+// a tap on the basket hands it a second and a third ball, then puts both
 // back. Each ball runs the same loop of 78 points, one a frame: a scoop
-// under one hand, a throw over to the other, a scoop, a throw back.
+// under one hand, a throw over to the other, a scoop, a throw back; each
+// throw swishes and each catch pats.
 #include <array>
 
 #include "glyphs/stroke_path.h"
@@ -36,6 +37,11 @@ constexpr layout::Area kBallBox{316.8, 281.6, 80, 30};
 constexpr int kPathLength = 78;
 constexpr int kLeftScoop = 1, kRightScoop = 40;
 constexpr int kGreenJoins = 14, kBlueJoins = 30;
+// A ball leaves a hand where a throw begins (the end of a scoop).
+constexpr int kThrowRight = 14, kThrowLeft = 53;
+
+constexpr const char* kThrowSound = "audio/letters/letterJ/throw.mp3";
+constexpr const char* kCatchSound = "audio/letters/letterJ/catch.mp3";
 
 // The loop: scoop under the left hand, throw to the right, scoop under the
 // right hand, throw back.
@@ -55,9 +61,13 @@ class JugglingGame : public LetterGame {
   void build(LetterFrame& frame) override {
     frame_ = &frame;
     path_ = jugglingPath();
+    throw_ = frame.scope().loadSound(kThrowSound);
+    catch_ = frame.scope().loadSound(kCatchSound);
     Stage& stage = frame.stage();
     const auto& j = layout::kJugglerPicture;
     stage.newImage(frame.foreground(), j.path, j.w, j.h, j.cx, j.cy)->name = "juggler";
+    const auto& basket = layout::kBallBasket;
+    stage.newImage(frame.foreground(), basket.path, basket.w, basket.h, basket.cx, basket.cy)->name = "basket";
     leftHand_ = newHand(Anchor::topRight(), layout::kLeftWristX, "left hand");
     rightHand_ = newHand(Anchor::topLeft(), layout::kRightWristX, "right hand");
     red_.circle = newBall(kRed, kRed.rest, "red ball");
@@ -76,6 +86,11 @@ class JugglingGame : public LetterGame {
     if (juggle_) frame_->scope().remove(juggle_);
   }
 
+  void clean() override {
+    frame_->scope().disposeSound(throw_);
+    frame_->scope().disposeSound(catch_);
+  }
+
   // For tests.
   bool juggling() const { return bool(juggle_); }
 
@@ -83,6 +98,7 @@ class JugglingGame : public LetterGame {
   struct Play {
     bool inPlay = false, running = false;
     int index = 1;
+    bool fresh = true;  // not yet moved since it was set going: no catch at its first point
   };
 
   Ref<Rect> newHand(Anchor anchor, double x, const char* name) {
@@ -112,6 +128,7 @@ class JugglingGame : public LetterGame {
   bool onBox(const TouchEvent& e) {
     if (e.phase != TouchPhase::Ended) return true;
     if (juggle_) stopJuggling();
+    frame_->scope().play(catch_);
     if (!green_.play.inPlay) {
       bringIn(green_, kGreen);
     } else if (!blue_.play.inPlay) {
@@ -129,12 +146,12 @@ class JugglingGame : public LetterGame {
   };
 
   void bringIn(BallState& b, const Ball& table) {
-    b.play = {true, false, table.start};
+    b.play = {true, false, table.start, true};
     b.circle->setPosition(table.rest.x, table.rest.y);
   }
 
   void putBack(BallState& b, const Ball& table) {
-    b.play = {false, false, table.start};
+    b.play = {false, false, table.start, true};
     b.circle->setPosition(table.box.x, table.box.y);
   }
 
@@ -142,12 +159,14 @@ class JugglingGame : public LetterGame {
     frame_->scope().remove(juggle_);
     cancelFlicks();
     red_.play.index = kRed.start;
+    red_.play.fresh = true;
     red_.circle->setPosition(kRed.rest.x, kRed.rest.y);
     for (auto* b : {&green_, &blue_}) {
       const Ball& table = b == &green_ ? kGreen : kBlue;
       if (!b->play.inPlay) continue;
       b->play.running = false;
       b->play.index = table.start;
+      b->play.fresh = true;
       b->circle->setPosition(table.rest.x, table.rest.y);
     }
   }
@@ -180,9 +199,15 @@ class JugglingGame : public LetterGame {
     moveAlong(b);
   }
 
+  // A swish as a ball leaves a hand, a pat as one lands in the other (the
+  // start of a scoop, but for the ball's first point: it starts in a hand).
   void moveAlong(BallState& b) {
-    const Point& p = path_[std::size_t(b.play.index - 1)];
+    int i = b.play.index;
+    const Point& p = path_[std::size_t(i - 1)];
     b.circle->setPosition(p.x, p.y);
+    if (i == kThrowRight || i == kThrowLeft) frame_->scope().play(throw_);
+    if ((i == kRightScoop || i == kLeftScoop) && !b.play.fresh) frame_->scope().play(catch_);
+    b.play.fresh = false;
     ++b.play.index;
   }
 
@@ -209,6 +234,7 @@ class JugglingGame : public LetterGame {
   BallState red_, green_, blue_;
   TweenId leftFlick_, rightFlick_;
   FrameListenerId juggle_;
+  SoundId throw_ = 0, catch_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Letter k: four pinwheels of light turn on the black background; dragging
 // the finger sideways grows them and shifts their red, up and down resizes
-// the shapes and shifts their green; the blue button changes the shape.
+// the shapes and shifts their green, as far as the finger goes and within
+// sizes that keep them pinwheels; the blue button changes the shape.
 #include <algorithm>
 #include <array>
 
@@ -25,10 +26,16 @@ struct Blade {
 constexpr Blade kBlades[4] = {{0, -50, 0}, {50, 0, 90}, {0, 50, 180}, {-50, 0, -90}};
 
 constexpr double kSpinStep = 2.5;  // degrees per frame; wheels 1 and 3 clockwise
+// The finger's travel sets the change: every kStepUnits units dragged
+// change a scale by kScaleStep and a colour fraction by kColourStep, however
+// many move events carry them (a fast finger sends fewer).
+constexpr double kStepUnits = 12;
 constexpr double kScaleStep = 0.04;
-constexpr double kGroupScaleMin = 0.1, kGroupScaleMax = 2.6;
-constexpr double kShapeScaleMin = 0.3, kShapeScaleMax = 2;
 constexpr double kColourStep = 0.02;
+// Between these sizes the pinwheels stay pinwheels: smaller they are specks
+// on the black, larger their added-up light whites the stage out.
+constexpr double kGroupScaleMin = 0.5, kGroupScaleMax = 1.4;
+constexpr double kShapeScaleMin = 0.5, kShapeScaleMax = 1.4;
 
 // Each tint's red and green stay within their own ranges.
 struct Range {
@@ -148,20 +155,19 @@ bool KaleidoscopeGame::onBackgroundTouch(const TouchEvent& e) {
   return true;
 }
 
-// Only the direction of each movement counts, not its length: sideways
-// the group scale and the reds, up and down the shape scale and the greens.
+// The distance moved counts: sideways the group scale and the reds, up and
+// down the shape scale and the greens.
 void KaleidoscopeGame::followFinger(Vec2 p) {
-  auto direction = [](double from, double to) { return to < from ? -1 : to > from ? 1 : 0; };
   auto shift = [this](double Tint::*fraction, const Range (&ranges)[4], double by) {
     for (int i = 0; i < 4; ++i) tints_[i].*fraction = std::clamp(tints_[i].*fraction + by, ranges[i].lo, ranges[i].hi);
   };
-  if (int dx = direction(last_.x, p.x)) {
-    groupScale_ = std::clamp(groupScale_ + dx * kScaleStep, kGroupScaleMin, kGroupScaleMax);
-    shift(&Tint::r, kRedRanges, dx * kColourStep);
+  if (double steps = (p.x - last_.x) / kStepUnits; steps != 0) {
+    groupScale_ = std::clamp(groupScale_ + steps * kScaleStep, kGroupScaleMin, kGroupScaleMax);
+    shift(&Tint::r, kRedRanges, steps * kColourStep);
   }
-  if (int dy = direction(last_.y, p.y)) {
-    shapeScale_ = std::clamp(shapeScale_ + dy * kScaleStep, kShapeScaleMin, kShapeScaleMax);
-    shift(&Tint::g, kGreenRanges, dy * kColourStep);
+  if (double steps = (p.y - last_.y) / kStepUnits; steps != 0) {
+    shapeScale_ = std::clamp(shapeScale_ + steps * kScaleStep, kShapeScaleMin, kShapeScaleMax);
+    shift(&Tint::g, kGreenRanges, steps * kColourStep);
   }
   applyShapesAndTints();
   last_ = p;

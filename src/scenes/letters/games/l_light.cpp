@@ -1,6 +1,7 @@
 // Letter l: a light switch on the wall of a dark room. Switching it on
-// lights one of five rooms, never the same twice in a row; while the light
-// is on the cat in it miaows every few seconds.
+// lights one of five rooms, never the same twice in a row, and the cat in
+// it miaows; while the light is on it miaows every few seconds, and when
+// it is tapped.
 
 #include "layout/letter_l_layout.h"
 #include "scenes/letters/letter_frame.h"
@@ -22,11 +23,13 @@ class LightGame : public LetterGame {
  private:
   bool onSwitch(const TouchEvent& e);
   void lightUp();
+  void lightsOut();
   void miaow();
 
   LetterFrame* frame_ = nullptr;
   Ref<Group> rooms_;
   Ref<Image> room_;
+  Ref<Rect> cat_;
   bool lightOn_ = false;
   int lastRoom_ = 0;
   TimerId catTimer_;
@@ -50,13 +53,15 @@ void LightGame::build(LetterFrame& frame) {
 bool LightGame::onSwitch(const TouchEvent& e) {
   if (e.phase != TouchPhase::Ended) return true;
   frame_->scope().play(switch_);
-  if (lightOn_) {
-    if (room_) room_->removeSelf();
-    lightOn_ = false;
-  } else {
-    lightUp();
-  }
+  if (lightOn_) lightsOut();
+  else lightUp();
   return true;
+}
+
+void LightGame::lightsOut() {
+  if (room_) room_->removeSelf();
+  if (cat_) cat_->removeSelf();
+  lightOn_ = false;
 }
 
 void LightGame::lightUp() {
@@ -66,6 +71,13 @@ void LightGame::lightUp() {
   room_->name = "room " + std::to_string(n);
   lastRoom_ = n;
   lightOn_ = true;
+  // The cat, where this room's picture has it, answers a tap.
+  cat_ = frame_->newHitArea(rooms_, layout::kLitRoomCats[n - 1].area(), "cat");
+  cat_->onTap([this](const TapEvent&) {
+    frame_->scope().play(miaow_);
+    return true;
+  });
+  frame_->scope().play(miaow_);
 }
 
 void LightGame::miaow() {

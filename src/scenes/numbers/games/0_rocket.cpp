@@ -1,5 +1,7 @@
 // Number 0: the rocket counts down from 9 to 0, flies its looping path to
-// the moon and lands; a spaceman and a flag come out.
+// the moon and lands; a spaceman and a flag come out. A tap on the landed
+// rocket sends it back to its pad and counts down the next trip.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -39,6 +41,58 @@ constexpr std::size_t kUprightFrom = 530;
 constexpr double kNoseUp = 90;
 constexpr double kSpacemanAboveRocket = 40;
 
+// The whole rocket stays this far inside the top of the stage: where the
+// path runs too high for the grown rocket, the flight runs lower, eased in
+// and out over this many points either side.
+constexpr double kTopMargin = 4;
+constexpr int kLiftEasePoints = 30;
+
+double scaleAt(std::size_t index) {
+  return kPadScale + kScaleStep * double(std::min<std::size_t>(index, kScaleStepsToFull));
+}
+
+// The rocket's rotation at a point of the flight, as fly() sets it.
+double rotationAt(const std::vector<Vec2>& path, std::size_t index, Vec2 pad) {
+  if (index < kFirstTurnedPoint) return 0;
+  if (index >= kUprightFrom) return 0;
+  Vec2 prev = index == 1 ? pad : path[index - 2], at = path[index - 1];
+  return std::ceil(std::atan2(prev.y - at.y, prev.x - at.x) * 180 / M_PI) - kNoseUp;
+}
+
+// The flight path with each point lowered as far as needed to keep the
+// turned, growing rocket whole on the stage; the start by the pad and the
+// landing on the moon are unchanged (the rocket is small, or low, there).
+std::vector<Vec2> rocketFlightOnStage(const std::vector<Vec2>& path, Vec2 pad) {
+  const auto& sheet = L::kRocketSheet;
+  std::size_t n = path.size();
+  std::vector<Vec2> lifted = path;
+  // Twice: lowering a point turns the rocket a little at its neighbours.
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<double> need(n), widest(n), eased(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      double s = scaleAt(i + 1), r = rotationAt(lifted, i + 1, pad) * M_PI / 180;
+      double halfHeight = std::abs(sheet.frameWidth * s / 2 * std::sin(r)) + std::abs(sheet.frameHeight * s / 2 * std::cos(r));
+      need[i] = std::max(0.0, halfHeight + kTopMargin - path[i].y);
+    }
+    auto window = [n](std::size_t i) {
+      std::size_t lo = i >= std::size_t(kLiftEasePoints) ? i - kLiftEasePoints : 0;
+      return std::pair{lo, std::min(n - 1, i + kLiftEasePoints)};
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+      auto [lo, hi] = window(i);
+      widest[i] = *std::max_element(need.begin() + long(lo), need.begin() + long(hi) + 1);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      auto [lo, hi] = window(i);
+      double sum = 0;
+      for (std::size_t k = lo; k <= hi; ++k) sum += widest[k];
+      eased[i] = sum / double(hi - lo + 1);
+      lifted[i] = {path[i].x, path[i].y + eased[i]};
+    }
+  }
+  return lifted;
+}
+
 class RocketGame : public NumberGame {
  public:
   void loadSounds(NumberFrame& frame) override {
@@ -52,8 +106,8 @@ class RocketGame : public NumberGame {
     rocketLayer_ = frame.stage().newGroup(frame.sceneGroup());
     rocketLayer_->name = "rocket layer";
     putRocketOnPad();
-    auto target = frame.stage().newRect(frame.sceneGroup(), L::kRocketTarget.cx, L::kRocketTarget.cy,
-                                        L::kRocketTarget.w, L::kRocketTarget.h);
+    auto target = target_ = frame.stage().newRect(frame.sceneGroup(), L::kRocketTarget.cx, L::kRocketTarget.cy,
+                                                  L::kRocketTarget.w, L::kRocketTarget.h);
     target->alpha = 0.01;
     target->name = "rocket target";
     target->onTap([this](const TapEvent&) {
@@ -111,6 +165,11 @@ class RocketGame : public NumberGame {
     scaleSteps_ = 0;
     applyScale();
     onPad_ = true;
+    if (target_) {
+      target_->setPosition(L::kRocketTarget.cx, L::kRocketTarget.cy);
+      target_->w = L::kRocketTarget.w;
+      target_->h = L::kRocketTarget.h;
+    }
   }
 
   // Handlers.
@@ -123,10 +182,13 @@ class RocketGame : public NumberGame {
       busy_ = true;
       startCountdown();
     } else {
+      // Landed: back to the pad, and the next trip counts down at once.
       if (flag_) flag_->removeSelf();
       if (spaceman_) spaceman_->removeSelf();
       rocket_->removeSelf();
       putRocketOnPad();
+      busy_ = true;
+      startCountdown();
     }
     frame_->restartIdlePrompt();
   }
@@ -149,18 +211,25 @@ class RocketGame : public NumberGame {
     rocket_->play();
     std::vector<Vec2> path;
     for (const auto& p : tracer::rocketPaths()) path.push_back({p.x, p.y});
-    flight_.start(frame_->scope(), rocket_, std::move(path), [this](const PathMotion::Step& s) { fly(s); },
+    flight_.start(frame_->scope(), rocket_, rocketFlightOnStage(path, {L::kRocketPadX, L::kRocketPadY}), [this](const PathMotion::Step& s) { fly(s); },
                   [this] { land(); });
   }
 
+  // Only the number being said shows: the one before it goes.
   void showCount(int n) {
-    auto text = frame_->stage().newText(frame_->sceneGroup(), std::to_string(n), kCountFromX, kCountFromY,
+    for (auto& t : countTweens_) frame_->scope().cancel(t);
+    countTweens_.clear();
+    if (countText_) countText_->removeSelf();
+    auto text = countText_ = frame_->stage().newText(frame_->sceneGroup(), std::to_string(n), kCountFromX, kCountFromY,
                                         kCountFont, kCountSize);
     text->name = "count";
     text->setScale(kCountFromScale, kCountFromScale);
     countTweens_.push_back(frame_->scope().tween(
         text, {.x = kCountToX, .y = kCountToY, .xScale = 1, .yScale = 1, .alpha = kCountToAlpha}, kCountFlyMs,
-        [text] { text->removeSelf(); }));
+        [this, text] {
+          text->removeSelf();
+          countText_ = {};
+        }));
   }
 
   // Step.
@@ -183,6 +252,14 @@ class RocketGame : public NumberGame {
     rocket_->setSequence("still");
     busy_ = false;
     onPad_ = false;
+    // The touch area goes with the rocket: on the moon it is the rocket's
+    // body (the flame's part of the picture is empty while it stands).
+    auto b = rocket_->stageBounds();
+    double bodyHeight = (b.yMax - b.yMin) * L::kRocketBodyHeight / L::kRocketSheet.frameHeight;
+    target_->setPosition((b.xMin + b.xMax) / 2, b.yMin + bodyHeight / 2);
+    target_->w = b.xMax - b.xMin;
+    target_->h = bodyHeight;
+    target_->toFront();
     showSpaceman(true);
     flag_ = frame_->stage().newImage(frame_->sceneGroup(), L::kMoonFlag.path, L::kMoonFlag.w, L::kMoonFlag.h,
                                      L::kMoonFlag.cx, L::kMoonFlag.cy);
@@ -214,6 +291,8 @@ class RocketGame : public NumberGame {
   NumberFrame* frame_ = nullptr;
   Ref<Group> rocketLayer_;
   Ref<Sprite> rocket_;
+  Ref<Rect> target_;
+  Ref<Text> countText_;
   Ref<Image> spaceman_, flag_;
   std::vector<TweenId> starTweens_, countTweens_;
   TimerId countdown_;

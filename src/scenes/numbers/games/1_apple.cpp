@@ -50,8 +50,10 @@ class AppleGame : public NumberGame {
     const auto& s = L::kSmallApple;
     smallApple_ = frame.stage().newImage(frame.sceneGroup(), s.path, s.w, s.h, s.cx, s.cy);
     smallApple_->name = "small apple";
-    smallApple_->setTouchBox(std::max(s.w, L::kMinTouchSize), std::max(s.h, L::kMinTouchSize));
-    smallApple_->onTap([this](const TapEvent&) {
+    // The apple is 30 by 25: it takes taps over a larger area that falls with it.
+    smallAppleArea_ = frame.newHitArea(frame.sceneGroup(), {s.cx, s.cy, L::kSmallAppleTouchW, L::kSmallAppleTouchH},
+                                       "small apple area");
+    smallAppleArea_->onTap([this](const TapEvent&) {
       frame_->playNarration(kSmallAppleWord);
       frame_->restartIdlePrompt();
       return true;
@@ -62,11 +64,14 @@ class AppleGame : public NumberGame {
   void onIntroduction() override {
     smallAppleFall_ = frame_->scope().tween(smallApple_, {.y = smallApple_->y + L::kSmallAppleFall},
                                             kSmallAppleFallMs);
+    smallAreaFall_ = frame_->scope().tween(smallAppleArea_, {.y = smallAppleArea_->y + L::kSmallAppleFall},
+                                           kSmallAppleFallMs);
   }
 
   void stop() override {
     frame_->scope().cancel(eatenFall_);
     frame_->scope().cancel(smallAppleFall_);
+    frame_->scope().cancel(smallAreaFall_);
   }
 
   void clean() override {
@@ -139,7 +144,8 @@ class AppleGame : public NumberGame {
   SheetPtr sheet_;
   Ref<Group> appleLayer_;
   Ref<Image> apple_, smallApple_;
-  TweenId eatenFall_, smallAppleFall_;
+  Ref<Rect> smallAppleArea_;
+  TweenId eatenFall_, smallAppleFall_, smallAreaFall_;
   SoundId crunch_ = 0;
   SoundId animalSounds_[3] = {0, 0, 0};
   int bites_ = kWholeApple;

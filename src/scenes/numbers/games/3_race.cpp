@@ -195,7 +195,9 @@ class RaceGame : public NumberGame {
     if (winner_ < 0) winner_ = i;
     if (++arrivals_ < 3) return;
     racing_ = false;
-    cup_ = frame_->stage().newImage(frame_->sceneGroup(), L::kRaceCup, L::kRaceCupW, L::kRaceCupH, L::kRaceCupX,
+    auto won = runners_[winner_]->stageBounds();
+    double cupX = won.xMin - L::kRaceCupBehindWinner - L::kRaceCupW / 2;
+    cup_ = frame_->stage().newImage(frame_->sceneGroup(), L::kRaceCup, L::kRaceCupW, L::kRaceCupH, cupX,
                                     runners_[winner_]->y + kCupBelowWinner[winner_]);
     cup_->name = "cup";
     frame_->playNarration(kWinnerNarration[winner_]);

@@ -88,10 +88,12 @@ class BalloonsGame : public NumberGame {
   std::vector<Ref<Image>> balls_;
   Ref<Image> cannon_, birds_;
   int hits_ = 0, fallen_ = 0;
+
   int treeCount_ = 0, lastTree_ = -1;
   SoundId cannonSound_ = 0;
   FrameListenerId stepper_;
   TweenId birdsFlight_;
+  TimerId afterAll_;
 };
 
 void BalloonsGame::loadSounds(NumberFrame& frame) {
@@ -214,7 +216,12 @@ void BalloonsGame::dropBallsAndBalloons() {
     ++fallen_;
   }
   if (hits_ == 4 && fallen_ == 4) {
-    frame_->playIdlePrompt();  // one prompt now; the idle timer runs on
+    // One prompt once the last count has been said; the idle timer runs on.
+    frame_->scope().cancel(afterAll_);
+    afterAll_ = frame_->scope().prompt(0, [this] {
+      afterAll_ = {};
+      frame_->playIdlePrompt();
+    });
     hits_ = fallen_ = 0;
     addWholeBalloons();
   }
@@ -242,10 +249,9 @@ void BalloonsGame::pop(int index) {
   popped->id = std::to_string(index + 1);
   b = {popped, 0};
   ++hits_;
-  if (hits_ < 4)
-    frame_->playNumber(hits_);
-  else
-    frame_->playNarration(kAllHit);
+  // Queued: one ball can pop several balloons in a frame, and each pop is
+  // counted when the count before it has been said.
+  frame_->scope().queue(hits_ < 4 ? frame_->number(hits_) : frame_->narration(kAllHit));
 }
 
 // Trees count up; the same tree twice in a row starts again. The touch
@@ -280,6 +286,7 @@ void BalloonsGame::stop() {
   if (stepper_) frame_->scope().remove(stepper_);
   if (world_) world_->onContact({});
   frame_->scope().cancel(birdsFlight_);
+  frame_->scope().cancel(afterAll_);
 }
 
 void BalloonsGame::clean() {

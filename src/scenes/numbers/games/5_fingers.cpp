@@ -49,6 +49,7 @@ class FingersGame : public NumberGame {
     auto sum = frame.newHitArea(frame.sceneGroup(), L::kSumArea, "sum area");
     sum->onTap([this](const TapEvent&) {
       showSum();
+      sayTheSum();
       return true;
     });
     for (int i = 1; i <= kFingerTargets; ++i) addFingerTarget(i);
@@ -121,6 +122,12 @@ class FingersGame : public NumberGame {
     sum_ = frame_->stage().newText(frame_->sceneGroup(), text, kSumTextX, kSumTextY, "", kSumTextSize);
     sum_->setFillColor(kSumTextColor);
     sum_->name = "sum";
+  }
+
+  // "One plus three is four": the sum the board shows, read out.
+  void sayTheSum() {
+    int a = left_.frame - 1, b = right_.frame - 1;
+    frame_->playNarration("5-plus" + std::to_string(a) + std::to_string(b));
   }
 
   void removeSum() {

@@ -1,7 +1,10 @@
 // Number 6: a board with six squares for one to six stickers; 21 stickers
-// are dragged onto the squares and counted; pins change colour and paper
+// are dragged onto the squares and counted (a square counts the stickers
+// lying on it, so a sticker moved to another square takes its count along);
+// a tap on the full board starts a new one; pins change colour and paper
 // clips move when touched.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,10 @@ constexpr const char* kPinsWord = "6-pins";
 constexpr const char* kClipsWord = "6-paperclip";
 
 constexpr double kBoardCompleteDelayMs = 1500;
+constexpr const char* kSlideBack = "audio/numbers/6/slideback.mp3";
+constexpr double kSlideBackMs = 250;
+// A sticker let go within this of where it was picked up was tapped, not moved.
+constexpr double kTapTravel = 10;
 
 // The pins' colour cycle: 22 steps 100 ms apart, the first at once; steps
 // 1 to 21 show every pin as frame 1, 2, ... 6, 1, ...; step 22 gives each
@@ -32,15 +39,31 @@ constexpr int kDippingClips = 3;
 constexpr double kClipDip = 10, kClipDipMs = 1500;
 constexpr double kClipTurnMs = 3000;
 
+constexpr std::array<int, L::kStickerCount> filled(int v) {
+  std::array<int, L::kStickerCount> a{};
+  a.fill(v);
+  return a;
+}
+
 class StickersGame : public NumberGame {
  public:
   void loadSounds(NumberFrame& frame) override {
     frame.narration(kStickersPrompt);
     for (int n = 1; n <= 6; ++n) frame.number(n);
+    slideBack_ = frame.scope().loadSound(kSlideBack);
   }
 
   void build(NumberFrame& frame) override {
     frame_ = &frame;
+    // The board behind everything of the game: once it is full, a tap on it
+    // starts a new one.
+    auto board = frame.newHitArea(frame.sceneGroup(), L::kBoardArea, "board");
+    frame.sceneGroup()->insertAt(0, board);
+    board->onTap([this](const TapEvent&) {
+      if (!boardFull()) return false;
+      newBoard();
+      return true;
+    });
     auto sheet = frame.stage().newImageSheet(L::kStickerSheet.path, L::kStickerSheet.frameWidth,
                                              L::kStickerSheet.frameHeight, L::kStickerSheet.frames());
     for (int i = 0; i < L::kStickerCount; ++i) addSticker(sheet, i);
@@ -49,6 +72,16 @@ class StickersGame : public NumberGame {
                                             L::kPinSheet.frames());
     pinLayer_ = frame.stage().newGroup(frame.sceneGroup());
     showPins(0);
+    // The pins are small: each takes taps over a larger area around it.
+    for (int i = 0; i < 6; ++i) {
+      const auto& p = L::kPins[i];
+      auto area = frame.newHitArea(frame.sceneGroup(), {p.x, p.y, L::kPinTouchW, L::kPinTouchH},
+                                   "pin area " + std::to_string(i + 1));
+      area->onTap([this](const TapEvent&) {
+        onPinTapped();
+        return true;
+      });
+    }
     auto clipSheet = frame.stage().newImageSheet(L::kClipSheet.path, L::kClipSheet.frameWidth,
                                                  L::kClipSheet.frameHeight, L::kClipSheet.frames());
     for (int i = 0; i < 6; ++i) addClip(clipSheet, i);
@@ -59,7 +92,10 @@ class StickersGame : public NumberGame {
     scope.cancel(pinCycle_);
     scope.cancel(boardComplete_);
     for (auto& t : clipTweens_) scope.cancel(t);
+    for (auto& t : slides_) scope.cancel(t);
   }
+
+  void clean() override { frame_->scope().disposeSound(slideBack_); }
 
   // For tests.
   int zoneCount(int zone) const { return counts_[zone - 1]; }
@@ -76,7 +112,7 @@ class StickersGame : public NumberGame {
     homes_[i] = {L::kStickerHomes[i].x, L::kStickerHomes[i].y};
     stickers_[i] = sticker;
     makeDraggable(frame_->engine().input(), sticker,
-                  {[this] { frame_->stopIdlePrompt(); }, [this, i](Vec2 at) { onStickerDropped(i, at); }});
+                  {[this, i] { onStickerPicked(i); }, [this, i](Vec2 at) { onStickerDropped(i, at); }});
   }
 
   // frame 0: each pin its own colour; else every pin shows that frame.
@@ -87,11 +123,6 @@ class StickersGame : public NumberGame {
       pins_[i] = frame_->stage().newImageFromSheet(pinLayer_, pinSheet_, frame ? frame : p.frame, L::kPinW, L::kPinH);
       pins_[i]->setPosition(p.x, p.y);
       pins_[i]->name = "pin " + std::to_string(i + 1);
-      pins_[i]->setTouchBox(std::max(L::kPinW, L::kMinTouchSize), std::max(L::kPinH, L::kMinTouchSize));
-      pins_[i]->onTap([this](const TapEvent&) {
-        onPinTapped();
-        return true;
-      });
     }
   }
 
@@ -109,22 +140,63 @@ class StickersGame : public NumberGame {
 
   // Handlers.
 
-  // The first square with room that holds the drop takes the sticker, and
-  // the drop becomes its home; otherwise it goes back home.
+  void onStickerPicked(int i) {
+    frame_->stopIdlePrompt();
+    // Caught while sliding back: it stays in the finger.
+    frame_->scope().cancel(slides_[i]);
+    pickedAt_ = {stickers_[i]->x, stickers_[i]->y};
+  }
+
+  // The first square with room that holds the drop takes the sticker (its
+  // own square always has room for it), and the drop becomes its home;
+  // otherwise it slides back home. A tap on a sticker of the full board
+  // starts a new board.
   void onStickerDropped(int i, Vec2 at) {
     frame_->restartIdlePrompt();
-    int zone = snapTarget(at, zoneCentres_, L::kZoneReach, [this](int z) { return counts_[z] < z + 1; });
-    if (zone < 0) {
-      stickers_[i]->setPosition(homes_[i].x, homes_[i].y);
+    bool tapped = std::abs(at.x - pickedAt_.x) <= kTapTravel && std::abs(at.y - pickedAt_.y) <= kTapTravel;
+    if (tapped && boardFull()) {
+      newBoard();
       return;
     }
-    ++counts_[zone];
+    int zone = snapTarget(at, zoneCentres_, L::kZoneReach,
+                          [this, i](int z) { return zoneOf_[i] == z || counts_[z] < z + 1; });
+    if (zone < 0) {
+      slideHome(i);
+      return;
+    }
+    bool wasFull = boardFull();
+    if (zoneOf_[i] != zone) {
+      if (zoneOf_[i] >= 0) --counts_[zoneOf_[i]];
+      ++counts_[zone];
+      zoneOf_[i] = zone;
+    }
     homes_[i] = at;
     frame_->playNumber(counts_[zone]);
-    if (boardFull()) boardComplete_ = frame_->scope().timer(kBoardCompleteDelayMs, [this] {
+    if (boardFull() && !wasFull) boardComplete_ = frame_->scope().timer(kBoardCompleteDelayMs, [this] {
       boardComplete_ = {};
       frame_->playNarration(kBoardComplete);
     });
+  }
+
+  void slideHome(int i) {
+    frame_->scope().play(slideBack_);
+    frame_->scope().cancel(slides_[i]);
+    slides_[i] = frame_->scope().tween(stickers_[i], {.x = homes_[i].x, .y = homes_[i].y}, kSlideBackMs, {}, 0,
+                                       Easing::OutQuad);
+  }
+
+  // Every sticker back where it waited at the start, every square empty.
+  void newBoard() {
+    frame_->scope().cancel(boardComplete_);
+    for (int i = 0; i < L::kStickerCount; ++i) {
+      frame_->scope().cancel(slides_[i]);
+      homes_[i] = {L::kStickerHomes[i].x, L::kStickerHomes[i].y};
+      stickers_[i]->setPosition(homes_[i].x, homes_[i].y);
+      zoneOf_[i] = -1;
+    }
+    counts_.fill(0);
+    frame_->playNarration(kStickersPrompt);
+    frame_->restartIdlePrompt();
   }
 
   bool boardFull() const {
@@ -184,6 +256,11 @@ class StickersGame : public NumberGame {
   std::array<Vec2, L::kStickerCount> homes_;
   std::vector<Vec2> zoneCentres_;
   std::array<int, 6> counts_{};
+  // The square each sticker lies on (0 to 5), or -1.
+  std::array<int, L::kStickerCount> zoneOf_ = filled(-1);
+  std::array<TweenId, L::kStickerCount> slides_;
+  Vec2 pickedAt_;
+  SoundId slideBack_ = 0;
   SheetPtr pinSheet_;
   Ref<Group> pinLayer_;
   std::array<Ref<Image>, 6> pins_, clips_;

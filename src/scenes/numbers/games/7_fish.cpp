@@ -1,6 +1,8 @@
 // Number 7: a school of seven fish of growing size swims in from the right;
 // fish that meet eat one another, a tapped fish swims faster, and when one
-// swims back out a new school comes. Seven jellyfish are counted by touch.
+// swims back out a new school comes. Seven jellyfish are counted by touch;
+// they float in front of the fish, each taking touches over more than its
+// small picture.
 #include <vector>
 
 #include "layout/number_fish_layout.h"
@@ -20,6 +22,7 @@ constexpr const char* kBuildNarration[] = {"7-eatfish", "7-countjellyfish"};
 constexpr const char* kCrunch = "audio/caterpillar/crunch.mp3";
 constexpr const char* kSchoolPrompts[] = {"7-eatfish", "7-countjellyfish"};
 constexpr const char* kAllJellyfish = "7-7jellyfish";
+constexpr const char* kFishDarts = "audio/numbers/7/blub.mp3";
 
 // The school: fish k (1 to 7) starts at its x, in a row at y 160, speed 2.
 constexpr double kSchoolStartX[7] = {500, 580, 690, 830, 1000, 1220, 1440};
@@ -69,19 +72,19 @@ class FishGame : public NumberGame {
   bool onFishTap(const Ref<Image>& fish);
   void onContact(const physics::Contact& c);
   void eat(Fish& fish);
-  bool onJellyfishTouch(const TouchEvent& e);
+  bool onJellyfishTouch(const Ref<Group>& jellyfish, const TouchEvent& e);
   void bringJellyfishBack();
 
   NumberFrame* frame_ = nullptr;
   std::shared_ptr<physics::World> world_;
-  Ref<Group> sea_;
+  Ref<Group> sea_, jellyLayer_;
   std::vector<Fish> fish_;
   RisingBubbles bubbles_;
-  std::vector<Ref<Image>> jellyfish_;
+  std::vector<Ref<Group>> jellyfish_;
   Ref<Image> burst_;
   int bubbleCount_ = 0;
   int jellyfishCount_ = 0;
-  SoundId crunch_ = 0;
+  SoundId crunch_ = 0, darts_ = 0;
   FrameListenerId stepper_;
   TimerId burstTimer_;
 };
@@ -89,12 +92,12 @@ class FishGame : public NumberGame {
 void FishGame::loadSounds(NumberFrame& frame) {
   for (const char* name : kBuildNarration) frame.narration(name);
   crunch_ = frame.scope().loadSound(kCrunch);
+  darts_ = frame.scope().loadSound(kFishDarts);
 }
 
 void FishGame::build(NumberFrame& frame) {
   frame_ = &frame;
   world_ = physics::World::create(frame.scope(), kGravity);
-  addJellyfish();
   addStarfish();
   burst_ = frame.stage().newImage(frame.sceneGroup(), L::kFishBurst, L::kFishBurstW, L::kFishBurstH);
   burst_->name = "burst";
@@ -104,6 +107,10 @@ void FishGame::build(NumberFrame& frame) {
   sea_->name = "sea group";
   bubbles_.build(frame.stage(), sea_, kBubbles);
   addSchool();
+  // The jellyfish float in front of the fish, so a fish never hides one.
+  jellyLayer_ = frame.stage().newGroup(frame.root());
+  jellyLayer_->name = "jellyfish layer";
+  addJellyfish();
   stepper_ = frame.scope().onFrame([this] { step(); });
   world_->onContact([this](const physics::Contact& c) { onContact(c); });
 }
@@ -120,14 +127,21 @@ void FishGame::addSchool() {
   }
 }
 
+// Each jellyfish: its picture and, turned with it, a touch area larger
+// than the picture.
 void FishGame::addJellyfish() {
   for (int k = 0; k < 7; ++k) {
     const Placing& p = kJellyfish[k];
-    auto j = frame_->stage().newImage(frame_->sceneGroup(), L::kJellyfish, L::kJellyfishW, L::kJellyfishH, p.x, p.y);
+    auto j = frame_->stage().newGroup(jellyLayer_);
+    j->setPosition(p.x, p.y);
     j->rotation = p.rotation;
     j->name = "jellyfish";
     j->id = std::to_string(k + 1);
-    j->onTouch([this](const TouchEvent& e) { return onJellyfishTouch(e); });
+    frame_->stage().newImage(j, L::kJellyfish, L::kJellyfishW, L::kJellyfishH, 0, 0);
+    auto area = frame_->newHitArea(j, {0, 0, L::kJellyfishTouchW, L::kJellyfishTouchH}, "jellyfish area");
+    area->onTouch([this, j](const TouchEvent& e) { return onJellyfishTouch(j, e); });
+    // The tap is the jellyfish's too, so a fish beneath never takes it.
+    area->onTap([](const TapEvent&) { return true; });
     jellyfish_.push_back(j);
   }
 }
@@ -182,7 +196,10 @@ Fish* FishGame::find(const Ref<DisplayObject>& o) {
 }
 
 bool FishGame::onFishTap(const Ref<Image>& fish) {
-  if (Fish* f = find(fish)) f->speed += f->speed > 0 ? 1 : -1;
+  if (Fish* f = find(fish)) {
+    f->speed += f->speed > 0 ? 1 : -1;
+    frame_->scope().play(darts_);
+  }
   frame_->restartIdlePrompt();
   return true;
 }
@@ -215,10 +232,10 @@ void FishGame::eat(Fish& fish) {
   });
 }
 
-bool FishGame::onJellyfishTouch(const TouchEvent& e) {
-  if (e.phase != TouchPhase::Ended) return true;
-  e.target->removeSelf();
-  std::erase_if(jellyfish_, [](const Ref<Image>& j) { return !j; });
+bool FishGame::onJellyfishTouch(const Ref<Group>& jellyfish, const TouchEvent& e) {
+  if (e.phase != TouchPhase::Ended || !jellyfish) return true;
+  Ref<Group>(jellyfish)->removeSelf();
+  std::erase_if(jellyfish_, [](const Ref<Group>& j) { return !j; });
   ++jellyfishCount_;
   if (jellyfishCount_ == 7) {
     jellyfishCount_ = 0;
@@ -247,7 +264,9 @@ void FishGame::stop() {
 }
 
 void FishGame::clean() {
-  if (frame_) frame_->scope().disposeSound(crunch_);
+  if (!frame_) return;
+  frame_->scope().disposeSound(crunch_);
+  frame_->scope().disposeSound(darts_);
 }
 
 }  // namespace

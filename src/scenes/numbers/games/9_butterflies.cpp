@@ -1,6 +1,7 @@
 // Number 9: in a forest nine butterflies (two of them flying loops) or
 // nine flowers are counted by touching them; touching one kind puts the
 // other back. The volcano erupts when touched; the parrot answers.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -32,16 +33,24 @@ constexpr FlyerPlace kFlyers[2] = {
 };
 constexpr double kFlyerScale = 0.8;
 constexpr double kWingsMs = 400;
+constexpr int kWingsOpenFrame = 1;
 
-// Resting butterflies 1 to 7: frame, size, place, turn, mirrored.
+// A counted flower wears a badge with its count, as a counted butterfly
+// goes away.
+constexpr double kBadgeRadius = 8, kBadgeTextSize = 12;
+constexpr Color kBadgeFill{255, 244, 140, 255}, kBadgeInk{60, 40, 90, 255};
+
+// Resting butterflies 1 to 7: frame, size, place, turn, mirrored. Each lies
+// whole on the stage (3 a little above the bottom edge, the big turned 5 a
+// little left of the right edge).
 struct Resting {
   int frame;
   double w, h, x, y, rotation;
   bool mirrored;
 };
 constexpr Resting kResting[7] = {
-    {1, 30, 34, 58, 230, 0, false},  {4, 30, 34, 144, 268, 0, false}, {2, 30, 34, 264, 306, 0, false},
-    {3, 30, 34, 310, 272, 0, false}, {3, 46, 52, 460, 180, -30, false}, {2, 30, 34, 426, 110, 0, false},
+    {1, 30, 34, 58, 230, 0, false},  {4, 30, 34, 140, 262, 0, false}, {2, 30, 34, 264, 298, 0, false},
+    {3, 30, 34, 310, 272, 0, false}, {3, 46, 52, 444, 176, -30, false}, {2, 30, 34, 426, 110, 0, false},
     {1, 30, 34, 382, 48, 0, true},
 };
 
@@ -80,6 +89,7 @@ class ButterflyGame : public NumberGame {
   bool onButterfly(int number, const TouchEvent& e);
   bool onFlower(const TouchEvent& e);
   bool onVolcano(const TouchEvent& e);
+  void markFlower(const DisplayObject::Bounds& area, int count);
   void putFlowersBack();
   void putButterfliesBack();
   void countOne(int& count, int& otherCount, const char* nineSaid);
@@ -93,6 +103,7 @@ class ButterflyGame : public NumberGame {
   std::array<Flyer, 2> flyers_;
   std::vector<Ref<Image>> resting_;
   std::vector<Ref<Rect>> flowers_;
+  std::vector<Ref<Group>> marks_;
   int butterflies_ = 0, flowerCount_ = 0;
   TimerId afterNine_;
   SoundId eruption_ = 0;
@@ -199,6 +210,8 @@ void ButterflyGame::land(Flyer& f) {
   if (f.landed || !f.sprite) return;
   f.landed = true;
   f.sprite->pause();
+  // At rest its wings are open, never caught edge-on mid-beat.
+  f.sprite->setFrame(kWingsOpenFrame);
   f.sprite->setPosition(f.place->rest.x, f.place->rest.y);
   f.sprite->rotation = f.place->restRotation;
 }
@@ -247,7 +260,10 @@ bool ButterflyGame::onFlower(const TouchEvent& e) {
   if (e.phase != TouchPhase::Ended) return true;
   if (butterflies_ > 0) putButterfliesBack();
   countOne(flowerCount_, butterflies_, kNineFlowersSaid);
-  if (e.target) e.target->removeSelf();
+  if (e.target) {
+    markFlower(e.target->stageBounds(), flowerCount_);
+    e.target->removeSelf();
+  }
   if (flowerCount_ == kNine) putFlowersBack();
   frame_->restartIdlePrompt();
   return true;
@@ -268,10 +284,25 @@ void ButterflyGame::countOne(int& count, int& otherCount, const char* nineSaid) 
 
 void ButterflyGame::promptAfterNine() {
   frame_->scope().cancel(afterNine_);
-  afterNine_ = frame_->scope().timer(kPromptAfterNineMs, [this] {
+  afterNine_ = frame_->scope().prompt(kPromptAfterNineMs, [this] {
     afterNine_ = {};
     frame_->playIdlePrompt();
   });
+}
+
+// A badge on the counted flower's top corner, with the count it got.
+void ButterflyGame::markFlower(const DisplayObject::Bounds& area, int count) {
+  double x = std::min(area.xMax - kBadgeRadius, 480 - kBadgeRadius - 1), y = std::max(area.yMin + kBadgeRadius, kBadgeRadius + 1);
+  auto badge = frame_->stage().newGroup(flowersLayer_);
+  badge->name = "flower mark";
+  badge->setPosition(x, y);
+  auto disc = frame_->stage().newCircle(badge, 0, 0, kBadgeRadius);
+  disc->setFillColor(kBadgeFill);
+  disc->setStrokeColor(kBadgeInk);
+  disc->strokeWidth = 1.5;
+  auto n = frame_->stage().newText(badge, std::to_string(count), 0, 0.5, "Print Bold", kBadgeTextSize);
+  n->setFillColor(kBadgeInk);
+  marks_.push_back(badge);
 }
 
 void ButterflyGame::putFlowersBack() {
@@ -279,6 +310,9 @@ void ButterflyGame::putFlowersBack() {
   for (auto& f : flowers_)
     if (f) f->removeSelf();
   flowers_.clear();
+  for (auto& m : marks_)
+    if (m) m->removeSelf();
+  marks_.clear();
   makeFlowers();
 }
 
