@@ -25,9 +25,11 @@ bool isFrameObject(const std::string& name) {
   return frame.count(name) != 0;
 }
 
-// Targets laid edge to edge on purpose, each as wide as the row allows:
-// crayon strips, the name screen's keys, the music room's keys.
+// Targets laid edge to edge on purpose, each as wide as the row allows
+// (crayon strips, the name screen's keys, the music room's keys), and the
+// grown-ups' button, small and held on purpose, no target of the child's.
 bool packedEdgeToEdge(const std::string& name) {
+  if (name == "grownupsButton") return true;
   for (const char* prefix : {"strip ", "key ", "white key", "black key"})
     if (name.rfind(prefix, 0) == 0) return true;
   return false;
@@ -71,10 +73,10 @@ std::string describe(const Stage::HitArea& h) {
   return s.str();
 }
 
-// Faults another change is to mend, by scene and object: number 7's
-// jellyfish lie under its fish, and both are smaller than a fingertip.
+// Faults another change is to mend, by scene and object: number 7's fish,
+// smaller than a fingertip, swim over its jellyfish.
 bool knownFault(const std::string& id, const std::string& object) {
-  return id == "scenes.numbers.7" && (object == "jellyfish" || object == "fish");
+  return id == "scenes.numbers.7" && object == "fish";
 }
 
 // Faults of one scene, one line each.
@@ -119,7 +121,7 @@ TEST(TouchTargets, EveryTargetIsLargeEnoughAndClearOfTheFrame) {
       for (auto& f : faultsOf(h, id, known)) all.push_back(f);
     }
     // A known fault that is gone is to be struck from the list.
-    EXPECT_EQ(known, (std::set<std::string>{"scenes.numbers.7 fish", "scenes.numbers.7 jellyfish"}));
+    EXPECT_EQ(known, (std::set<std::string>{"scenes.numbers.7 fish"}));
     std::ostringstream list;
     for (const auto& f : all) list << "  " << f << "\n";
     EXPECT_TRUE(all.empty()) << w << "x" << hgt << ":\n" << list.str();
