@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "glyphs/glyph_layout.h"
 #include "layout/buttons_layout.h"
+#include "scenes/common/legibility.h"
 #include "scenes/scenes.h"
 
 namespace cb::scenes::letters {
@@ -131,6 +133,7 @@ void LetterFrame::buildCaption() {
                     (ink.left + ink.right - text->width()) / 2, (ink.top + ink.bottom - text->height()) / 2);
   text->name = "caption";
   captionText_ = text;
+  outlineText(stage(), text);
   text->onTap([this](const TapEvent&) {
     scope().play(name_);
     return true;
@@ -153,6 +156,9 @@ void LetterFrame::buildGlyphs() {
       picture->setTouchBox(std::max(picture->width(), kMinTouch / sx), std::max(picture->height(), kMinTouch / sy));
     front_->insert(picture);
   }
+  auto layouts = glyphs::letterPairLayout(row_.letter, row_.glyphX, row_.glyphY, row_.glyphScale);
+  addGlyphHalo(stage(), upper_, layouts.upper);
+  addGlyphHalo(stage(), lower_, layouts.lower);
 }
 
 void LetterFrame::buildButtons() {
