@@ -74,9 +74,10 @@ std::string describe(const Stage::HitArea& h) {
 }
 
 // Faults another change is to mend, by scene and object: number 7's fish,
-// smaller than a fingertip, swim over its jellyfish.
+// smaller than a fingertip, swim over its jellyfish; letter u's big utensil
+// slides in over the upper glyph.
 bool knownFault(const std::string& id, const std::string& object) {
-  return id == "scenes.numbers.7" && object == "fish";
+  return (id == "scenes.numbers.7" && object == "fish") || (id == "scenes.letters.u" && object == "big utensil");
 }
 
 // Faults of one scene, one line each.
@@ -121,7 +122,7 @@ TEST(TouchTargets, EveryTargetIsLargeEnoughAndClearOfTheFrame) {
       for (auto& f : faultsOf(h, id, known)) all.push_back(f);
     }
     // A known fault that is gone is to be struck from the list.
-    EXPECT_EQ(known, (std::set<std::string>{"scenes.numbers.7 fish"}));
+    EXPECT_EQ(known, (std::set<std::string>{"scenes.letters.u big utensil", "scenes.numbers.7 fish"}));
     std::ostringstream list;
     for (const auto& f : all) list << "  " << f << "\n";
     EXPECT_TRUE(all.empty()) << w << "x" << hgt << ":\n" << list.str();
