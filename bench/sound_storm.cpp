@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kStormTaps = 60;
-constexpr double kStormMs = 2000;
 constexpr double kQuietMs = 8000;
 
 // Narration: the spoken files ("EN-..."), and letter q's spoken times.
@@ -118,10 +117,9 @@ struct Storm {
     }
   }
 
-  // 60 taps in 2 s: one a frame, every third on the caption, the rest on the
-  // targets in turn; a random touch held over a few frames every tenth.
+  // 60 taps in 2 s: one a frame, every third on the caption, the rest on
+  // targets drawn at random; two fingers held over a few frames every tenth.
   void run() {
-    std::size_t next = 0;
     for (int i = 0; i < kStormTaps; ++i) {
       auto caption = findNamed(engine.stage(), "caption");
       if (caption && i % 3 == 0) {
@@ -147,7 +145,7 @@ struct Storm {
       } else {
         auto t = targets();
         if (t.empty()) tapAt({uniform(0, 480), uniform(0, 320)});
-        else tapAt(t[next++ % t.size()]);
+        else tapAt(t[std::size_t(std::uniform_int_distribution<int>(0, int(t.size()) - 1)(dice))]);
       }
     }
   }
@@ -186,9 +184,7 @@ int main(int argc, char** argv) {
     engine.scenes().gotoScene(id);
     s.frame();
     s.wait(1500);  // past the introduction
-    double start = backend.nowMs();
     s.run();
-    if (backend.nowMs() - start > kStormMs + 100) std::printf("(storm took %.0f ms)\n", backend.nowMs() - start);
     s.wait(kQuietMs);
     Row r = readLog(mixer.log(), from);
     std::printf("%-22s %6d %12d %12d %11d\n", id.c_str(), r.plays, r.mostSounds, r.mostLines, r.linesLost);

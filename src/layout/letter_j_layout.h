@@ -8,8 +8,12 @@ inline constexpr Placed kJugglerPicture{"images/letters/j/stickman.png", 240, 19
 // The hands' wrists: the left hand's top-right corner, the right hand's top-left.
 inline constexpr double kLeftWristX = 202, kRightWristX = 277, kWristY = 174;
 
-// The basket the two spare balls lie in, drawn over the ball box's whole
-// area so the child sees where to tap for a ball, also once both are out.
-inline constexpr Placed kBallBasket{"images/letters/j/basket.png", 316.8, 281.6, 80, 30};
+// The basket the two spare balls lie in (their centres at y 288), under the
+// ball box's touch area, so the child sees where to tap for a ball, also
+// once both are out. Its inside is drawn behind the balls and its front
+// over their lower part; both pictures share one frame, the rim at y 16.
+inline constexpr Placed kBallBasket{"images/letters/j/basket.png", 316.8, 290, 84, 28};
+inline constexpr const char* kBallBasketFront = "images/letters/j/basketFront.png";
+inline constexpr double kBallBasketRimY = 16;
 
 }  // namespace cb::layout

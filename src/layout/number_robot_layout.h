@@ -31,4 +31,12 @@ inline constexpr Placed kRightFootLit{"images/numbers/2/robot3.png", 227.52, 234
 
 inline constexpr Sheet kDancingRobotSheet{"images/numbers/2/robotAnim.png", 150, 150, 5, 4};
 
+// The robot in dancing pieces, in the same stage units: the body without its
+// arms (over the same box as the whole body), and one arm with its hand, the
+// one on the child's left, turned about its shoulder; mirrored, it is the
+// other arm.
+inline constexpr Placed kRobotTorso{"images/numbers/2/robotTorso.png", 240, 121.6, 256, 138};
+inline constexpr Placed kRobotArm{"images/numbers/2/robotArm.png", 149, 103, 84, 56};
+inline constexpr double kShoulderLeftX = 182, kShoulderRightX = 298, kShoulderY = 120;
+
 }  // namespace cb::layout

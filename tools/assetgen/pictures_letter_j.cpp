@@ -33,26 +33,33 @@ void juggler(Pen& p) {
   p.circle(40, 4, 3, rgb(0xff4d7d));
 }
 
-// A low woven basket, open at the top, the balls resting on its floor
-// (their centres at y 6.4 from the bottom, inside its rim).
-void basket(Pen& p) {
+// A low woven basket, open at the top: its dark inside (behind the balls)
+// and its woven front with the rim (over their lower halves).
+void basketInside(Pen& p) {
   const auto& b = kBallBasket;
+  p.outline = 2;
+  p.ellipse(b.w / 2, kBallBasketRimY, b.w / 2 - 3, 6, darker(rgb(0xd9a066), 0.45));
+}
+
+void basketFront(Pen& p) {
+  const auto& b = kBallBasket;
+  const double rim = kBallBasketRimY;
   const Rgb cane = rgb(0xd9a066), dark = rgb(0x9c6b30);
   p.outline = 2;
-  p.ellipse(b.w / 2, 12, b.w / 2 - 3, 5, darker(cane, 0.35));  // the inside, seen over the rim
-  p.polygon({{3, 12}, {b.w - 3, 12}, {b.w - 10, b.h - 2}, {10, b.h - 2}}, cane);
+  p.polygon({{4, rim}, {b.w - 4, rim}, {b.w - 11, b.h - 1.5}, {11, b.h - 1.5}}, cane);
   p.outline = 0;
-  for (double x = 14; x < b.w - 8; x += 9) p.line(x, 14, x + (x < b.w / 2 ? 2 : -2), b.h - 3, 1.2, dark);
-  p.line(6, 19, b.w - 6, 19, 1.2, dark);
+  for (double x = 14; x < b.w - 8; x += 9) p.line(x, rim + 3, x + (x < b.w / 2 ? 1.5 : -1.5), b.h - 3, 1.2, dark);
+  p.line(8, rim + 6.5, b.w - 8, rim + 6.5, 1.2, dark);
   p.outline = 2;
-  p.roundRect(1.5, 9.5, b.w - 3, 5, 2.5, dark);  // the rim
+  p.roundRect(1.5, rim - 2, b.w - 3, 5, 2.5, dark);  // the rim
 }
 
 void addJugglingPictures(Registry& r) {
   const auto& j = kJugglerPicture;
   r.add(j.path, int(j.w), int(j.h), juggler);
   const auto& b = kBallBasket;
-  r.add(b.path, int(b.w), int(b.h), basket);
+  r.add(b.path, int(b.w), int(b.h), basketInside);
+  r.add(kBallBasketFront, int(b.w), int(b.h), basketFront);
 }
 
 static const PictureSource kSource("letters/j", addJugglingPictures);

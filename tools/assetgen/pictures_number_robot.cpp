@@ -1,5 +1,6 @@
 // Number 2: the robot in two pieces (body with head and arms, legs), the
-// highlight of each part while it is held, and the small dancing robot.
+// highlight of each part while it is held, the small dancing robot, and the
+// body and an arm apart for the big robot's own dance.
 // Everything is drawn in the stage units of the robot as the scene places
 // it, so the pieces and highlights fit over one another.
 #include <cmath>
@@ -20,7 +21,7 @@ constexpr Rgb kGlow = rgb(0xffe066);
 // Where the parts are, stage units.
 constexpr Pt kHeadCentre{240, 78};
 constexpr Pt kEyeLeft{222, 76}, kEyeRight{258, 76};
-constexpr Pt kShoulderLeft{182, 120}, kShoulderRight{298, 120};
+constexpr Pt kShoulderLeft{kShoulderLeftX, kShoulderY}, kShoulderRight{kShoulderRightX, kShoulderY};
 // The hand drawn on the child's left is the robot's right hand.
 constexpr Pt kHandOnLeft{128, 96}, kHandOnRight{352, 96};
 constexpr Pt kFootOnLeft{208, 258}, kFootOnRight{272, 258};
@@ -163,6 +164,15 @@ void addRobotPictures(Registry& r) {
     legs(pen, kLit, kRobotBlue);
   });
   r.addSheet(kDancingRobotSheet, dancer);
+  // The big robot's dance: the body without arms, and one arm to turn.
+  placed(kRobotTorso, [](Pen& pen) {
+    torsoAndHead(pen);
+    eyes(pen, kRobotBlue);
+  });
+  placed(kRobotArm, [](Pen& pen) {
+    arm(pen, kShoulderLeft, kHandOnLeft);
+    hand(pen, kHandOnLeft, kMetal);
+  });
 }
 
 }  // namespace

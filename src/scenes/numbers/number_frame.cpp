@@ -128,16 +128,22 @@ void NumberFrame::buildButtons() {
 void NumberFrame::introduce() {
   startTimer_ = {};
   scope().play(intro_);
-  introTimer_ = scope().prompt(kIntroPromptDelayMs, [this] { playIntroPrompt(); });
+  introTimer_ = scope().timer(kIntroPromptDelayMs, [this] { playIntroPrompt(); });
   if (row_.idleStart == IdleStart::AtIntroduction) restartIdlePrompt();
   if (game_) game_->onIntroduction();
   if (!walk_) walk_ = scope().onFrame([this] { walkStep(); });
 }
 
+// When due, a child already busy with the game goes without it; otherwise
+// it waits for quiet.
 void NumberFrame::playIntroPrompt() {
   introTimer_ = {};
-  if (!game_ || game_->introPromptAllowed())
-    playNarration(row_.introPrompt ? std::string(row_.introPrompt) : randomIdlePrompt());
+  if (!game_ || game_->introPromptAllowed()) {
+    introTimer_ = scope().prompt(0, [this] {
+      introTimer_ = {};
+      playNarration(row_.introPrompt ? std::string(row_.introPrompt) : randomIdlePrompt());
+    });
+  }
   if (row_.idleStart == IdleStart::AtIntroPrompt) restartIdlePrompt();
 }
 

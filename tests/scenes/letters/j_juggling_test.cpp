@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "glyphs/stroke_path.h"
+#include "layout/letter_j_layout.h"
 #include "scenes/scene_test_util.h"
 
 namespace cb::test {
@@ -126,17 +127,21 @@ TEST_F(JugglingGameTest, ThrowsSwishAndCatchesPat) {
   EXPECT_EQ(playsOf(h, "letterJ/catch.mp3"), catches);
 }
 
-// The spare balls lie in a basket drawn over the whole ball box, so the
-// child sees where to tap, with both balls out too; each tap there pats.
+// The spare balls lie in a basket drawn under the ball box's touch area, so
+// the child sees where to tap, with both balls out too; each tap there pats.
 TEST_F(JugglingGameTest, TheBasketShowsWhereTheSpareBallsComeFrom) {
-  auto basket = h.find("basket");
+  auto basket = h.find("basket front");
   ASSERT_TRUE(basket.valid());
   EXPECT_GT(basket->alpha, 0.9);
   auto b = basket->stageBounds();
-  EXPECT_NEAR(b.xMin, 316.8 - 40, 1e-6);
-  EXPECT_NEAR(b.xMax, 316.8 + 40, 1e-6);
-  EXPECT_NEAR(b.yMin, 281.6 - 15, 1e-6);
-  EXPECT_NEAR(b.yMax, 281.6 + 15, 1e-6);
+  auto box = h.find("ball box")->stageBounds();
+  EXPECT_LE(b.xMin, box.xMin);
+  EXPECT_GE(b.xMax, box.xMax);
+  double rim = b.yMin + layout::kBallBasketRimY;
+  EXPECT_GT(rim, box.yMin);
+  EXPECT_LT(rim, box.yMax);
+  // The spare balls show above its rim.
+  EXPECT_LT(at("green").y - 8, rim);
   tapBox();
   tapBox();
   expectAt(at("green"), 293, 169, "green in the right hand");

@@ -116,9 +116,9 @@ TEST(RocketGame, PromptsStaySilentWhileTheRocketIsBusyAndComeBackAfter) {
   h.advance(20000);
   EXPECT_EQ(playsOf(h, "EN-0-gotomoon"), 0);
   ASSERT_TRUE(h.find("spaceman").valid());
-  // Once landed, the prompt comes after a whole idle period.
-  h.advance(12100);
-  EXPECT_EQ(playsOf(h, "EN-0-gotomoon"), 1);
+  // On the moon "go to the moon" makes no sense: it waits.
+  h.advance(30000);
+  EXPECT_EQ(playsOf(h, "EN-0-gotomoon"), 0);
 }
 
 TEST(RocketGame, TheSpacemanSpeaksThenWavesAndBackSilently) {

@@ -1,6 +1,7 @@
 // Number 2: parts named while held, turning under the finger, the dance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "layout/number_robot_layout.h"
@@ -118,25 +119,49 @@ TEST(RobotGame, TheRobotTurnsWithTheFingerByAtMostTheLimit) {
   h.touch(TouchPhase::Ended, c.x + 150, c.y);
 }
 
-TEST(RobotGame, TheDanceRunsOnceAtATimeAndGivesItsChannelBackAtFullVolume) {
+// The big robot dances itself: its body gives way to its dancing pieces,
+// whose arms swing in turn and which bob on the beat; the robot stays where
+// it stands, and nothing else dances at the side.
+TEST(RobotGame, TheBigRobotDancesOnceAtATimeAndGivesItsChannelBackAtFullVolume) {
   Harness h;
   h.gotoScene("scenes.numbers.2");
   Vec2 button = onStage(h, L::kRobotDanceButton.cx, L::kRobotDanceButton.cy);
+  auto robot = h.find("robot");
+  auto before = robot->stageBounds();
   h.tap(button.x, button.y);
-  ASSERT_TRUE(h.find("dancer").valid());
+  ASSERT_TRUE(h.find("dancing body").valid());
+  EXPECT_FALSE(h.find("body")->isVisible);
+  EXPECT_FALSE(h.find("dancer").valid());
   int channel = 0;
   for (int ch = 1; ch <= kChannels; ++ch)
     if (h.mixer().playingPath(ch) == "audio/numbers/2/dance.mp3") channel = ch;
   ASSERT_GT(channel, 1);
   EXPECT_DOUBLE_EQ(h.mixer().volume(channel), 0.4);
+  // The arms swing in turn and the body bobs; the robot dances in its place.
+  auto left = h.find("left arm"), right = h.find("right arm");
+  double lowest = 0, highest = 0, bob = 0;
+  for (int f = 0; f < 30; ++f) {
+    h.frames(1);
+    lowest = std::min(lowest, left->rotation);
+    highest = std::max(highest, left->rotation);
+    bob = std::min(bob, h.find("dancing body")->y);
+    EXPECT_DOUBLE_EQ(right->rotation, left->rotation);  // mirrored: one up, one down
+  }
+  EXPECT_LT(lowest, -20);
+  EXPECT_GT(highest, 20);
+  EXPECT_LT(bob, -5);
+  auto during = robot->stageBounds();
+  EXPECT_NEAR((during.xMin + during.xMax) / 2, (before.xMin + before.xMax) / 2, 12);
   // A second tap while it dances does nothing.
   h.advance(500);
   h.tap(button.x, button.y);
   EXPECT_EQ(playsOf(h, "dance.mp3"), 1);
-  EXPECT_EQ(countNamed(h.find("scene"), "dancer"), 1);
-  // Two passes of 2 s, then the dancer goes; the music (three plays) ends.
+  EXPECT_EQ(countNamed(robot, "dancing body"), 1);
+  // Two passes of 2 s, then the robot stands as before; the music (three plays) ends.
   h.advance(3700);
-  EXPECT_FALSE(h.find("dancer").valid());
+  EXPECT_FALSE(h.find("dancing body").valid());
+  EXPECT_TRUE(h.find("body")->isVisible);
+  EXPECT_DOUBLE_EQ(h.find("legs")->rotation, 0);
   h.advance(4000);
   EXPECT_FALSE(h.mixer().isPlaying(channel));
   EXPECT_DOUBLE_EQ(h.mixer().volume(channel), 1);

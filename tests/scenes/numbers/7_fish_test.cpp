@@ -82,10 +82,12 @@ TEST(Number7, LeftAloneFishEatEachOtherAndTheLastBringsANewSchool) {
     if (playsOf(h, "crunch") > 0 && fish(h).size() == 7) break;
   }
   ASSERT_LT(frames, 1500) << "no new school came";
-  EXPECT_EQ(schoolPrompts(h), promptsBefore + 1);  // the new school's prompt
   EXPECT_EQ(playsOf(h, "crunch"), 6);  // seven fish, one left
   EXPECT_TRUE(sawBurst);
   EXPECT_DOUBLE_EQ(fishNumber(h, 7)->x, 1440);
+  // The new school's prompt, as soon as the sea is quiet.
+  h.frames(3);
+  EXPECT_EQ(schoolPrompts(h), promptsBefore + 1);
   EXPECT_EQ(h.stage().staleRefUses(), 0);
 }
 

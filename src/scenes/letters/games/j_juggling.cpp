@@ -73,6 +73,8 @@ class JugglingGame : public LetterGame {
     red_.circle = newBall(kRed, kRed.rest, "red ball");
     green_.circle = newBall(kGreen, kGreen.box, "green ball");
     blue_.circle = newBall(kBlue, kBlue.box, "blue ball");
+    stage.newImage(frame.foreground(), layout::kBallBasketFront, basket.w, basket.h, basket.cx, basket.cy)->name =
+        "basket front";
     green_.play.index = kGreen.start;
     auto box = stage.newRect(frame.foreground(), kBallBox.cx, kBallBox.cy, kBallBox.w, kBallBox.h);
     box->alpha = 0.01;

@@ -121,6 +121,9 @@ class RocketGame : public NumberGame {
     return busy_ ? std::optional<std::string>("") : std::nullopt;
   }
   bool introPromptAllowed() override { return !busy_; }
+  // "Go to the moon" waits while the rocket counts down, flies or stands on
+  // the moon already.
+  bool promptBlocked() override { return busy_ || !onPad_; }
 
   void stop() override {
     for (auto& t : starTweens_) frame_->scope().cancel(t);

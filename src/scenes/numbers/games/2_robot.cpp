@@ -1,6 +1,7 @@
 // Number 2: a robot whose parts are named while they are held, which turns
-// under the finger, and which dances.
+// under the finger, and which dances (the big robot itself).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -46,10 +47,12 @@ constexpr SideHotspot kSideHotspots[] = {
     {"footR", L::kFootPrintRight},
 };
 
-// The dancing robot: all 20 frames over 2 s, twice, small at the left.
+// The big robot dances itself: twice 2 s, bobbing on the beat, swinging
+// its arms in turn and rocking its legs.
 constexpr double kDanceMs = 2000;
 constexpr int kDancePlays = 2;
-constexpr double kDancerScale = 0.6, kDancerX = 50, kDancerY = 204.8;
+constexpr double kDanceBeatMs = 1000;
+constexpr double kDanceBob = 8, kArmSwing = 32, kLegRock = 4;
 constexpr double kDanceVolume = 0.4;
 constexpr int kDanceMusicExtraLoops = 2;
 
@@ -77,7 +80,10 @@ class RobotGame : public NumberGame {
     frame.background()->onTouch([this](const TouchEvent& e) { return onTurnTouch(e); });
   }
 
-  void stop() override { releasePart(); }
+  void stop() override {
+    releasePart();
+    if (danceStep_) frame_->scope().remove(danceStep_);
+  }
 
   void clean() override {
     frame_->scope().disposeSound(danceMusic_);
@@ -204,29 +210,69 @@ class RobotGame : public NumberGame {
     return true;
   }
 
+  // The body is swapped for its dancing pieces (arms apart), which bob,
+  // swing and rock once a frame until the dance is over.
   void dance() {
     dancing_ = true;
-    const auto& s = L::kDancingRobotSheet;
-    auto sheet = frame_->stage().newImageSheet(s.path, s.frameWidth, s.frameHeight, s.frames());
-    SpriteSequence seq{.name = "dance", .start = 1, .count = s.frames(), .timeMs = kDanceMs, .loopCount = kDancePlays};
-    dancer_ = frame_->stage().newSprite(frame_->sceneGroup(), sheet, {seq});
-    dancer_->name = "dancer";
-    dancer_->setScale(kDancerScale, kDancerScale);
-    dancer_->setPosition(kDancerX, kDancerY);
-    dancer_->setSequence("dance");
-    dancer_->play();
-    dancer_->onSequenceEnd = frame_->scope().guard(std::function<void()>([this] {
-      dancer_->removeSelf();
-      dancing_ = false;
-    }));
+    Stage& stage = frame_->stage();
+    dancers_ = stage.newGroup(robot_);
+    dancers_->name = "dancing body";
+    // Right above the body it stands in for, under the parts' touch areas.
+    std::size_t at = 0;
+    while (at < robot_->numChildren() && robot_->child(at) != body_) ++at;
+    robot_->insertAt(at + 1, dancers_);
+    const auto& a = L::kRobotArm;
+    Anchor shoulder{(L::kShoulderLeftX - (a.cx - a.w / 2)) / a.w, (L::kShoulderY - (a.cy - a.h / 2)) / a.h};
+    for (int side = 0; side < 2; ++side) {
+      auto arm = arms_[side] = stage.newImage(dancers_, a.path, a.w, a.h);
+      arm->setAnchor(shoulder);
+      arm->setPosition((side ? L::kShoulderRightX : L::kShoulderLeftX) - centre_.x, L::kShoulderY - centre_.y);
+      if (side) arm->xScale = -1;
+      arm->name = side ? "right arm" : "left arm";
+    }
+    const auto& t = L::kRobotTorso;
+    stage.newImage(dancers_, t.path, t.w, t.h, t.cx - centre_.x, t.cy - centre_.y)->name = "torso";
+    body_->isVisible = false;
+    legsRest_ = {legs_->x, legs_->y};
+    danceStart_ = frame_->engine().clock().now();
+    danceStep_ = frame_->scope().onFrame([this] { danceFrame(); });
     frame_->scope().play(danceMusic_, {.loops = kDanceMusicExtraLoops, .volume = kDanceVolume});
+  }
+
+  void danceFrame() {
+    double t = frame_->engine().clock().now() - danceStart_;
+    if (t >= kDanceMs * kDancePlays) {
+      endDance();
+      return;
+    }
+    double beat = 2 * std::numbers::pi * t / kDanceBeatMs;
+    double bob = -std::abs(std::sin(beat)) * kDanceBob;
+    dancers_->y = bob;
+    legs_->y = legsRest_.y + bob * 0.5;
+    legs_->rotation = kLegRock * std::sin(beat);
+    // The arms swing in turn: as one goes up the other comes down.
+    arms_[0]->rotation = kArmSwing * std::sin(beat);
+    arms_[1]->rotation = kArmSwing * std::sin(beat);
+  }
+
+  void endDance() {
+    if (danceStep_) frame_->scope().remove(danceStep_);
+    if (dancers_) dancers_->removeSelf();
+    dancers_ = {};
+    body_->isVisible = true;
+    legs_->setPosition(legsRest_.x, legsRest_.y);
+    legs_->rotation = 0;
+    dancing_ = false;
   }
 
   NumberFrame* frame_ = nullptr;
   Ref<Group> robot_;
   Ref<Image> legs_, body_, highlight_;
-  Ref<Sprite> dancer_;
-  Vec2 centre_, last_;
+  Ref<Group> dancers_;
+  std::array<Ref<Image>, 2> arms_;
+  FrameListenerId danceStep_;
+  double danceStart_ = 0;
+  Vec2 centre_, last_, legsRest_;
   SoundId danceMusic_ = 0, click_ = 0;
   bool dancing_ = false;
 };

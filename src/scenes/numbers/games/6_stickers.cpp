@@ -177,6 +177,9 @@ class StickersGame : public NumberGame {
     });
   }
 
+  // A full board takes no sticker more.
+  bool promptBlocked() override { return boardFull(); }
+
   void slideHome(int i) {
     frame_->scope().play(slideBack_);
     frame_->scope().cancel(slides_[i]);

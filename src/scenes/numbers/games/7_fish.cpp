@@ -86,7 +86,7 @@ class FishGame : public NumberGame {
   int jellyfishCount_ = 0;
   SoundId crunch_ = 0, darts_ = 0;
   FrameListenerId stepper_;
-  TimerId burstTimer_;
+  TimerId burstTimer_, schoolPrompt_;
 };
 
 void FishGame::loadSounds(NumberFrame& frame) {
@@ -184,7 +184,13 @@ void FishGame::swim() {
   }
   std::erase_if(fish_, [](const Fish& f) { return !f.image; });
   if (newSchool) {
-    frame_->playNarration(kSchoolPrompts[draw(0, 1)]);
+    // The new school's advice waits for quiet; an older one not yet said goes.
+    std::string prompt = kSchoolPrompts[draw(0, 1)];
+    frame_->scope().cancel(schoolPrompt_);
+    schoolPrompt_ = frame_->scope().prompt(0, [this, prompt] {
+      schoolPrompt_ = {};
+      frame_->playNarration(prompt);
+    });
     addSchool();
   }
 }
@@ -261,6 +267,7 @@ void FishGame::stop() {
   if (stepper_) frame_->scope().remove(stepper_);
   if (world_) world_->onContact({});
   frame_->scope().cancel(burstTimer_);
+  frame_->scope().cancel(schoolPrompt_);
 }
 
 void FishGame::clean() {

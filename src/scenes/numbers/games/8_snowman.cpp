@@ -35,6 +35,9 @@ class SnowmanGame : public NumberGame {
   }
   void build(NumberFrame& frame) override;
   std::optional<std::string> idlePrompt() override;
+  // Nothing is left to build on the finished snowman.
+  bool promptBlocked() override { return next_ == kComplete; }
+
   void stop() override { frame_->scope().cancel(bounce_); }
   void clean() override { frame_->scope().disposeSound(notYet_); }
 
