@@ -202,6 +202,8 @@ function documentWritten(path) {
   tx.onerror = () => log('cannot keep the child\'s data (' + (tx.error && tx.error.message) + ')');
 }
 
+let wakeLock = null;
+
 // The module (chalkboard.js) calls into these.
 var Module = {
   canvas,
@@ -220,6 +222,18 @@ var Module = {
   cbFrameWork: ms => {
     const f = stats.frameWork[window.cbScene] || (stats.frameWork[window.cbScene] = []);
     if (f.length < 2000) f.push(ms);
+  },
+  // The grown-ups' child lock: full screen and a screen wake lock where the
+  // browser allows (both need the tap that turned it on, a moment before).
+  cbChildLock: on => {
+    if (on) {
+      if (canvas.requestFullscreen && !document.fullscreenElement) canvas.requestFullscreen().catch(() => {});
+      if (navigator.wakeLock) navigator.wakeLock.request('screen').then(l => { wakeLock = l; }).catch(() => {});
+    } else {
+      if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+      if (wakeLock) wakeLock.release().catch(() => {});
+      wakeLock = null;
+    }
   },
   cbSceneShown: id => {
     window.cbScene = id;
