@@ -10,13 +10,15 @@
 namespace cb::bench {
 
 inline std::unique_ptr<SdlBackend> openBenchWindow(Console& console, const std::filesystem::path& docs, int width,
-                                                   int height, std::string& error) {
+                                                   int height, std::string& error,
+                                                   bool holdWhileDecoding = false) {
   SdlOptions o;
   o.assetDir = CB_DEFAULT_ASSET_DIR;
   o.documentsDir = docs;
   o.width = width;
   o.height = height;
   o.virtualClock = true;
+  o.holdWhileDecoding = holdWhileDecoding;
   return SdlBackend::create(o, console, error);
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app.h"
@@ -88,7 +89,12 @@ class TimedBackend : public cb::Backend {
     drawMs += msSince(t);
   }
   void waitForNextFrame() override { in_.waitForNextFrame(); }
-  double drawMs = 0;  // of the frame being run
+  bool readyToDraw() override {
+    ready = in_.readyToDraw();
+    return ready;
+  }
+  double drawMs = 0;
+  bool ready = true;  // whether the frame being run was drawn  // of the frame being run
 
  private:
   cb::Backend& in_;
@@ -105,6 +111,7 @@ struct Options {
 struct Row {
   std::vector<double> update, draw;
   double switchFirst = 0, switchAgain = 0;
+  double shownFirst = 0, shownAgain = 0;  // time until the scene was first drawn
 };
 
 double median(std::vector<double> v) {
@@ -123,10 +130,24 @@ double timedFrame(cb::Engine& engine, TimedBackend& backend, double& draw) {
   return msSince(t);
 }
 
-double switchTo(cb::Engine& engine, TimedBackend& backend, const std::string& id) {
+// The longest the window stood still over a switch: the frame that carries
+// it and, while the new scene's pictures decode and the last frame stays on
+// the screen, each frame until the new scene is drawn.
+// Those frames come at the real frame rate, so the decoding has the time it
+// would have; `shownMs` is the time until the new scene is first drawn.
+double switchTo(cb::Engine& engine, TimedBackend& backend, const std::string& id, double* shownMs = nullptr) {
+  double start = timerMs();
   engine.scenes().gotoScene(id);
   double draw = 0;
-  return timedFrame(engine, backend, draw);
+  double frame = timedFrame(engine, backend, draw);
+  double longest = frame;
+  for (int i = 0; i < 60 && !backend.ready; ++i) {
+    if (frame < kBudgetMs) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kBudgetMs - frame));
+    frame = timedFrame(engine, backend, draw);
+    longest = std::max(longest, frame);
+  }
+  if (shownMs) *shownMs = timerMs() - start;
+  return longest;
 }
 
 std::map<std::string, Row> measure(cb::Backend& inner, const Options& opt) {
@@ -156,7 +177,7 @@ std::map<std::string, Row> measure(cb::Backend& inner, const Options& opt) {
     Row& r = rows[id];
     row = nullptr;
     switchTo(engine, backend, "classroom");
-    r.switchFirst = switchTo(engine, backend, id);
+    r.switchFirst = switchTo(engine, backend, id, &r.shownFirst);
     // Walk there; when a button leads elsewhere, come back.
     while (static_cast<int>(r.update.size()) < opt.frames) {
       row = engine.scenes().currentId() == id ? &r : nullptr;
@@ -169,27 +190,31 @@ std::map<std::string, Row> measure(cb::Backend& inner, const Options& opt) {
     row = nullptr;
     switchTo(engine, backend, "classroom");
     for (int i = 0; i < 3; ++i) cb::stepFrame(engine);
-    r.switchAgain = switchTo(engine, backend, id);
+    r.switchAgain = switchTo(engine, backend, id, &r.shownAgain);
   }
   return rows;
 }
 
 void print(const char* title, const std::map<std::string, Row>& rows, bool checkBudget) {
-  std::printf("\n%s\n%-22s %8s %8s %8s %8s %9s %9s\n", title, "scene", "upd med", "upd max", "draw med", "draw max",
-              "switch 1", "switch 2");
-  double worstFrame = 0, worstSwitch = 0;
+  std::printf("\n%s\n%-22s %8s %8s %8s %8s %9s %9s %9s %9s\n", title, "scene", "upd med", "upd max", "draw med",
+              "draw max", "switch 1", "switch 2", "shown 1", "shown 2");
+  double worstFrame = 0, worstSwitch = 0, worstShown = 0;
   std::string worstFrameId, worstSwitchId;
   for (const auto& [id, r] : rows) {
     double frameMax = 0;
     for (std::size_t i = 0; i < r.update.size(); ++i) frameMax = std::max(frameMax, r.update[i] + r.draw[i]);
     bool over = checkBudget && (frameMax >= kBudgetMs / 10 || r.switchAgain >= kBudgetMs);
-    std::printf("%-22s %8.3f %8.3f %8.3f %8.3f %9.2f %9.2f%s\n", id.c_str(), median(r.update), worst(r.update),
-                median(r.draw), worst(r.draw), r.switchFirst, r.switchAgain, over ? "  OVER" : "");
+    std::printf("%-22s %8.3f %8.3f %8.3f %8.3f %9.2f %9.2f %9.2f %9.2f%s\n", id.c_str(), median(r.update),
+                worst(r.update), median(r.draw), worst(r.draw), r.switchFirst, r.switchAgain, r.shownFirst,
+                r.shownAgain, over ? "  OVER" : "");
+    worstShown = std::max({worstShown, r.shownFirst, r.shownAgain});
     if (frameMax > worstFrame) worstFrame = frameMax, worstFrameId = id;
     if (r.switchAgain > worstSwitch) worstSwitch = r.switchAgain, worstSwitchId = id;
   }
   std::printf("worst frame %.3f ms (%s, %.1f %% of the budget); worst switch once read %.2f ms (%s)\n", worstFrame,
               worstFrameId.c_str(), 100 * worstFrame / kBudgetMs, worstSwitch, worstSwitchId.c_str());
+  std::printf("longest single frame over a switch: see the switch columns; longest until a scene was shown %.2f ms\n",
+              worstShown);
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -219,7 +244,7 @@ int main(int argc, char** argv) {
   }
   namespace fs = std::filesystem;
   fs::path docs = fs::temp_directory_path() / ("chalkboard-scene-bench-" + std::to_string(getpid()));
-  std::printf("%d walked frames per scene at %dx%d; times in ms; switch 1: first entry, switch 2: again\n",
+  std::printf("%d walked frames per scene at %dx%d; times in ms; switch: the longest frame over the switch into the scene (1: first entry, 2: again); shown: time until it was first drawn\n",
               opt.frames, opt.width, opt.height);
   if (opt.headless) {
     std::ostringstream sink;
@@ -240,7 +265,7 @@ int main(int argc, char** argv) {
     std::ostringstream sink;
     cb::Console console(&sink);
     std::string error;
-    auto backend = cb::bench::openBenchWindow(console, docs, opt.width, opt.height, error);
+    auto backend = cb::bench::openBenchWindow(console, docs, opt.width, opt.height, error, true);
     if (!backend) {
       std::cerr << "scene_bench: " << error << " (run under xvfb-run -a)\n";
     } else {

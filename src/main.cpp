@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
     s.virtualClock = !opt.script.empty();
     s.showHitAreas = opt.showHitAreas;
     s.localTime = opt.localTime;
+    s.earlyPictures = cb::App::firstPictures();
+    s.holdWhileDecoding = !s.virtualClock;
     std::string error;
     backend = cb::SdlBackend::create(s, console, error);
     if (!backend) {

@@ -6,6 +6,9 @@
 namespace cb {
 
 constexpr double kSplashPictureMs = 200;
+constexpr const char* kSplashPicture = "images/splash.jpg";
+
+std::vector<std::string> App::firstPictures() { return {kSplashPicture}; }
 
 App::App(Engine& engine, AppOptions options)
     : engine_(engine),
@@ -43,7 +46,7 @@ void App::start() {
   engine_.console().line("--------------------------------------------------------------");
 
   // The picture covers the screen until the splash scene shows the same one.
-  auto picture = stage.newImage(root_, "images/splash.jpg", 480, 320, 240, 160);
+  auto picture = stage.newImage(root_, kSplashPicture, 480, 320, 240, 160);
   picture->name = "start-up splash";
   root_->insert(engine_.scenes().view());
   engine_.scenes().gotoScene(options_.firstScene);

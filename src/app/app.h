@@ -3,6 +3,7 @@
 // language, the splash picture under the scene manager's view, the first scene.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_context.h"
 #include "app/app_state.h"
@@ -22,6 +23,9 @@ class App {
   App(Engine& engine, AppOptions options = {});
   ~App();
   void start();
+  // The pictures the first frame shows, which a backend may decode while it
+  // makes its window.
+  static std::vector<std::string> firstPictures();
   AppState& state() { return state_; }
   AppContext& context() { return ctx_; }
   Ref<Group> root() const { return root_; }

@@ -21,5 +21,6 @@ inline constexpr Pet kRoomCat{300, 178, 64};
 inline constexpr Pet kRoomDog{405, 170, 70};
 inline constexpr Pet kRoomFish{200, 214, 26};
 inline constexpr Pet kRoomBird{120, 120, 30};
+inline constexpr Pet kRoomPets[4] = {kRoomCat, kRoomDog, kRoomFish, kRoomBird};
 
 }  // namespace cb::layout

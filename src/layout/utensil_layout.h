@@ -26,6 +26,18 @@ inline constexpr Placed kWindowFrame{"images/letters/u/rect.png", 0, 0, 53, 53};
 // The border of the window frame; the mask's opaque part fits inside it.
 inline constexpr double kWindowBorder = 4;
 
+// The part of each utensil (1 to 12) that tells it from the others, in its
+// 110 by 115 window picture: the fork's tines, the spoon's bowl, the knife's
+// handle under its blade, the mug's star, and so on. A window is centred
+// near it, so no window shows only a grey stem or an edge.
+struct TellingPart {
+  double x, y;
+};
+inline constexpr std::array<TellingPart, 12> kUtensilTells{{
+    {55, 30}, {55, 35}, {55, 85}, {45, 60}, {55, 65}, {45, 50},
+    {55, 55}, {55, 70}, {55, 38}, {55, 89}, {55, 34}, {55, 55},
+}};
+
 // The mask picture; the cell shows it scaled 0.82 by 0.8.
 inline constexpr Placed kItemMask{"images/letters/u/itemMask.png", 0, 0, 64, 64};
 inline constexpr double kItemMaskOpaque = 58;  // the rounded square in its middle

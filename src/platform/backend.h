@@ -32,6 +32,9 @@ class Backend {
   // Waits for the next frame's time (real backends only).
   virtual void waitForNextFrame() = 0;
   virtual bool saveScreenshot(const std::string& path) { return false; }
+  // False while the pictures a new scene asked for are still decoding: the
+  // window keeps showing the last frame instead of waiting for them.
+  virtual bool readyToDraw() { return true; }
   // Outlines objects that take touches (for checking hit areas).
   virtual void setShowHitAreas(bool) {}
 };

@@ -56,7 +56,7 @@ void Engine::runFrame(double nowMs) {
   check_.dropClosedOwners();
   if (check_.layer()) check_.layer()->toFront();
 
-  if (Renderer* r = backend_.renderer()) {
+  if (Renderer* r = backend_.renderer(); r && backend_.readyToDraw()) {
     stage_.render(*r);
     backend_.present();
   }

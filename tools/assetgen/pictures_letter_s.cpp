@@ -68,7 +68,8 @@ void emblem(Pen& pen, double x, double y, int frame, Rgb c) {
 void body(Pen& pen, double hx, double hy, int frame, bool girl) {
   const Outfit& o = kOutfits[frame - 1];
   bool hero = frame > 1;
-  double shoulder = hy + 42, waist = hy + 118, feet = hy + 176;
+  // The shoes end above the caption's letters under the children.
+  double shoulder = hy + 42, waist = hy + 118, feet = hy + 164;
   pen.outline = 2.5;
   if (hero) pen.polygon({{hx - 26, shoulder}, {hx + 26, shoulder}, {hx + 56, feet - 6}, {hx - 56, feet - 6}}, o.cape);
   // Legs and shoes or boots.
@@ -130,16 +131,21 @@ void eyeMask(Pen& pen, double hx, double eyeY, Rgb c) {
            c);
 }
 
-// A hood over the head that leaves the face open.
+// A hood over the head that leaves the face open. It ends in a rounded edge
+// around the jaw, above the bottom of the boy's top-piece frame (the chin
+// is 30 below the head's centre, the frame ends 30.4 below it).
 void cowl(Pen& pen, double hx, double hy, Rgb c, bool ears) {
   pen.outline = 2.5;
   if (ears) {
     pen.polygon({{hx - 30, hy - 18}, {hx - 26, hy - 52}, {hx - 10, hy - 30}}, c);
     pen.polygon({{hx + 30, hy - 18}, {hx + 26, hy - 52}, {hx + 10, hy - 30}}, c);
   }
-  pen.circle(hx, hy - 2, kHeadR + 5, c);
+  pen.blob({{hx - 39, hy - 4}, {hx - 30, hy - 34}, {hx, hy - 43}, {hx + 30, hy - 34}, {hx + 39, hy - 4},
+            {hx + 35, hy + 18}, {hx + 24, hy + 27}, {hx + 14, hy + 20}, {hx - 14, hy + 20}, {hx - 24, hy + 27},
+            {hx - 35, hy + 18}},
+           c);
   pen.outline = 2;
-  pen.ellipse(hx, hy + 8, kHeadR - 8, kHeadR - 12, kSkin);
+  pen.ellipse(hx, hy + 6, kHeadR - 8, kHeadR - 14, kSkin);
   pen.outline = 0;
   pen.dot(hx - 20, hy + 12, 5, rgb(0xffa8a8));
   pen.dot(hx + 20, hy + 12, 5, rgb(0xffa8a8));

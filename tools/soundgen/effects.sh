@@ -479,6 +479,52 @@ bird_song() {
   rm -f "$1.a.wav" "$1.b.wav" "$1.m.wav"
 }
 
+# An x-ray machine's hum: a low mains drone with a soft buzz, closed into a loop.
+xray_hum() {
+  gen "$1.a.wav" 2.5 sine 120 sine mix 240 sawtooth mix 360 : lowpass 1400 tremolo 6 20 gain -n -6
+  seamless "$1.a.wav" "$1.s.wav" 2 0.5
+  fx "$1.s.wav" "$1" gain -n -6
+  rm -f "$1.a.wav" "$1.s.wav"
+}
+
+# A toy train's toot: the steam whistle, short and bright.
+toot() {
+  whistle "$1.w.wav" 0.35
+  fx "$1.w.wav" "$1" reverb 20 gain -n -1
+  rm -f "$1.w.wav"
+}
+
+# A splash: water thrown up and falling back in drops.
+splash() {
+  gen "$1.a.wav" 0.5 pinknoise : highpass 500 lowpass 5000 fade p 0.01 0.5 0.4 gain -n -3
+  local parts=("0:$1.a.wav") i t
+  for ((i = 0; i < 6; i++)); do
+    t=$(awk -v i="$i" 'BEGIN{srand(i * 5 + 3); print 0.15 + rand() * 0.4}')
+    gen "$1.d$i.wav" 0.05 sine "$((900 + i * 170)):$((1800 + i * 260))" : fade l 0.002 0.05 0.04 gain -14
+    parts+=("$t:$1.d$i.wav")
+  done
+  layer "$1.m.wav" "${parts[@]}"
+  fx "$1.m.wav" "$1" reverb 25 gain -n -1
+  rm -f "$1.a.wav" "$1".d*.wav "$1.m.wav"
+}
+
+# A found answer: two bells leaping up and a little sparkle.
+right_answer() {
+  bell "$1.1.wav" 1319 0.4
+  bell "$1.2.wav" 1976 0.7
+  bell "$1.3.wav" 2637 0.5
+  layer "$1.m.wav" "0:$1.1.wav" "0.1:$1.2.wav" "0.22:$1.3.wav"
+  fx "$1.m.wav" "$1" reverb 30 gain -n -1
+  rm -f "$1".[1-3].wav "$1.m.wav"
+}
+
+# A clink: a spoon tapped on metal, a high bell that dies at once.
+clink() {
+  bell "$1.b.wav" 2794 0.35
+  fx "$1.b.wav" "$1" reverb 10 gain -n -2
+  rm -f "$1.b.wav"
+}
+
 # A ship's bell: two strokes, the boat has arrived.
 ship_bell() {
   bell "$1.b.wav" 880 1.4
@@ -693,6 +739,12 @@ audio/letters/letterT/arrival.mp3      train_arrive
 audio/letters/letterT/depart.mp3       train_depart
 audio/letters/letterY/speedboat.mp3    speedboat
 audio/letters/letterZ/zebra.mp3        zebra
+audio/letters/letterT/toot.mp3         toot
+audio/letters/letterU/right.mp3        right_answer
+audio/letters/letterU/notThatOne.mp3   not_yet
+audio/letters/letterU/clink.mp3        clink
+audio/letters/letterX/hum.mp3          xray_hum
+audio/letters/letterY/splash.mp3       splash
 audio/numbers/1/apple_crunch.mp3       crunch 4 0.25
 audio/numbers/1/birdsinging.mp3        bird_song
 audio/numbers/1/catmiow.mp3            meow

@@ -26,6 +26,7 @@
 #include "platform/display/picture_cache.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/types.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/web_platform.h"
@@ -38,15 +39,23 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMixerBufferFrames = 512;
+// How long the last frame may stand while a new scene's pictures decode.
+constexpr double kMaxHoldMs = 400;
+// Pixels handed to the GPU in one held frame (two 1024 x 1024 sheets).
+constexpr std::size_t kUploadBytesPerFrame = 8u << 20;
 
 // Measuring text at a fixed pixel size keeps layout the same in every window.
 constexpr double kMeasureScale = 4;
 
 class SdlResources : public Resources {
  public:
-  SdlResources(SDL_Renderer* r, fs::path root, Console& console)
-      : renderer_(r), root_(std::move(root)), console_(console) {}
+  SdlResources(SDL_Renderer* r, fs::path root, Console& console, PictureDecoder& decoder)
+      : renderer_(r), root_(std::move(root)), console_(console), decoder_(decoder) {}
   ~SdlResources() override {
+    for (auto& [file, f] : early_)
+      if (SDL_Surface* s = f.get().surface) SDL_FreeSurface(s);
+    for (auto& [id, p] : pending_)
+      if (SDL_Surface* s = p.surface.get().surface) SDL_FreeSurface(s);
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
     for (auto& [k, s] : surfaces_) SDL_FreeSurface(s);
     for (auto& [k, f] : fonts_)
@@ -77,6 +86,9 @@ class SdlResources : public Resources {
   }
   void releaseAfterScene() override {
     free(cache_.takeUnused());
+    for (auto& [file, f] : early_)
+      if (SDL_Surface* s = f.get().surface) SDL_FreeSurface(s);
+    early_.clear();
     dropTextNotDrawnSince(drawSerial_);
   }
 
@@ -142,14 +154,40 @@ class SdlResources : public Resources {
   }
 
   const std::vector<std::string>& missingFiles() const override { return missing_; }
-  SDL_Texture* texture(int id) const {
+  // The texture of a picture, uploaded here when its decode was still
+  // pending (the first draw of a picture read on a worker thread).
+  SDL_Texture* texture(int id) {
+    if (auto p = pending_.find(id); p != pending_.end()) upload(p);
     auto it = textures_.find(id);
     return it == textures_.end() ? nullptr : it->second;
   }
+  // Uploads decoded pictures, up to about `budgetBytes` of pixels, so a
+  // scene's big sheets reach the GPU over several frames; true when no
+  // picture asked for is left to decode or upload.
+  bool uploadDecoded(std::size_t budgetBytes) {
+    std::size_t spent = 0;
+    for (auto p = pending_.begin(); p != pending_.end() && spent < budgetBytes;) {
+      if (p->second.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        ++p;
+        continue;
+      }
+      if (SDL_Surface* s = p->second.surface.get().surface) spent += surfaceBytes(s);
+      upload(p++);
+    }
+    return pending_.empty();
+  }
+  // Decodes started before the window existed (start-up), by file; a later
+  // read of the same file takes the result.
+  using EarlyDecodes = std::map<std::string, std::shared_future<DecodedPicture>>;
+  void adoptEarly(EarlyDecodes early) { early_ = std::move(early); }
 
  private:
   void free(const std::vector<TexturePtr>& pictures) {
     for (const TexturePtr& tex : pictures) {
+      if (auto p = pending_.find(tex->id); p != pending_.end()) {
+        if (SDL_Surface* s = p->second.surface.get().surface) SDL_FreeSurface(s);
+        pending_.erase(p);
+      }
       if (auto it = textures_.find(tex->id); it != textures_.end()) {
         SDL_DestroyTexture(it->second);
         textures_.erase(it);
@@ -163,10 +201,31 @@ class SdlResources : public Resources {
     }
   }
 
+  // The size comes from the file's header at once; the pixels are decoded
+  // on a worker thread and uploaded at the first draw. A file whose header
+  // cannot be read is decoded here, so its failure is told at once.
   TexturePtr read(const std::string& path) {
     auto tex = std::make_shared<Texture>();
     tex->path = path;
     auto chosen = chooseImageFile(root_, path, ppu_);
+    std::optional<PixelSize> size = chosen ? readImageSize(chosen->file) : std::nullopt;
+    if (chosen && size && size->width > 0 && size->height > 0) {
+      tex->id = nextId_++;
+      tex->fileScale = chosen->scale;
+      tex->width = size->width / chosen->scale;
+      tex->height = size->height / chosen->scale;
+      tex->bytes = std::size_t(size->width) * std::size_t(size->height) * 4;
+      files_[tex->id] = chosen->file;
+      std::shared_future<DecodedPicture> decoded;
+      if (auto e = early_.find(chosen->file.string()); e != early_.end()) {
+        decoded = e->second;
+        early_.erase(e);
+      } else {
+        decoded = decoder_.decode(chosen->file);
+      }
+      pending_[tex->id] = {path, std::move(decoded)};
+      return tex;
+    }
     SDL_Texture* t = chosen ? IMG_LoadTexture(renderer_, chosen->file.c_str()) : nullptr;
     if (!t) {
       console_.line("missing or broken picture: " + path + (chosen ? std::string(" (") + IMG_GetError() + ")" : ""));
@@ -185,6 +244,29 @@ class SdlResources : public Resources {
     textures_[tex->id] = t;
     files_[tex->id] = chosen->file;
     return tex;
+  }
+
+  struct Pending {
+    std::string path;
+    std::shared_future<DecodedPicture> surface;
+  };
+
+  void upload(std::map<int, Pending>::iterator p) {
+    int id = p->first;
+    std::string path = p->second.path;
+    DecodedPicture decoded = p->second.surface.get();
+    pending_.erase(p);
+    SDL_Texture* t = decoded.surface ? SDL_CreateTextureFromSurface(renderer_, decoded.surface) : nullptr;
+    if (decoded.surface) SDL_FreeSurface(decoded.surface);
+    if (!t) {
+      console_.line("missing or broken picture: " + path + " (" +
+                    (decoded.error.empty() ? std::string(SDL_GetError()) : decoded.error) + ")");
+      missing_.push_back(path);
+      return;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    textures_[id] = t;
   }
 
   SDL_Surface* surfaceFor(int id) {
@@ -235,7 +317,10 @@ class SdlResources : public Resources {
   int nextId_ = 1;
   long drawSerial_ = 0;
   PictureCache cache_;
+  PictureDecoder& decoder_;
   std::map<int, SDL_Texture*> textures_;
+  std::map<int, Pending> pending_;
+  EarlyDecodes early_;
   std::map<int, fs::path> files_;
   std::map<int, SDL_Surface*> surfaces_;
   std::map<std::string, TTF_Font*> fonts_;
@@ -271,39 +356,59 @@ class SdlRenderer : public Renderer {
   void beginFrame() override {
     res_.newFrame();
     triangles_ = 0;
+    batches_ = 0;
+    batch_.clear();
     depth_ = 0;
     SDL_SetRenderTarget(r_, nullptr);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
   }
 
+  // Runs of triangles that share a texture and blend mode go to SDL in one
+  // call; anything else drawn first flushes the run, so the order is exact.
   void drawTriangles(int textureId, const std::vector<Vertex>& v, BlendMode blend) override {
     if (v.empty()) return;
     SDL_Texture* tex = textureId ? res_.texture(textureId) : nullptr;
     if (textureId && !tex) return;
-    toPixels(v);
     SDL_BlendMode mode = blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (tex) SDL_SetTextureBlendMode(tex, mode);
-    else SDL_SetRenderDrawBlendMode(r_, mode);
-    SDL_RenderGeometry(r_, tex, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+    if (!batch_.empty() && (tex != batchTexture_ || mode != batchMode_)) flush();
+    batchTexture_ = tex;
+    batchMode_ = mode;
+    appendPixels(batch_, v.data(), v.size());
     triangles_ += static_cast<long>(v.size() / 3);
+    if (!batching_) flush();
   }
+  void setBatching(bool on) { batching_ = on; }
 
+  // Text goes on its own: making its texture may drop other text textures.
   void drawText(const std::string& text, const TextStyle& style, Color color, const Vertex quad[4],
                 BlendMode blend) override {
+    flush();
     SDL_Texture* t = res_.textTexture(text, style, pixelScale());
     if (!t) return;
-    std::vector<Vertex> v = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
+    Vertex v[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
     for (auto& x : v) x.color = color;
-    toPixels(v);
-    SDL_SetTextureBlendMode(t, blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(r_, t, scratch_.data(), 6, nullptr, 0);
+    batchTexture_ = t;
+    batchMode_ = blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    appendPixels(batch_, v, 6);
+    flush();
     triangles_ += 2;
+  }
+
+  // Hands the pending run of triangles to SDL.
+  void flush() {
+    if (batch_.empty()) return;
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchMode_);
+    else SDL_SetRenderDrawBlendMode(r_, batchMode_);
+    SDL_RenderGeometry(r_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    batch_.clear();
+    ++batches_;
   }
 
   // Masked content is drawn into an offscreen layer, multiplied by the
   // mask's alpha, then laid over what was below.
   void beginMask() override {
+    flush();
     SDL_Texture* layer = target(depth_ * 2);
     ++depth_;
     if (!layer) return;
@@ -313,6 +418,7 @@ class SdlRenderer : public Renderer {
   }
 
   void endMask(const Texture& mask, const Vertex quad[4]) override {
+    flush();
     if (depth_ <= 0) return;
     --depth_;
     SDL_Texture* layer = target(depth_ * 2);
@@ -340,10 +446,15 @@ class SdlRenderer : public Renderer {
     SDL_RenderCopy(r_, layer, nullptr, nullptr);
   }
 
-  void endFrame() override { SDL_SetRenderTarget(r_, nullptr); }
+  void endFrame() override {
+    flush();
+    SDL_SetRenderTarget(r_, nullptr);
+  }
+  long batchesDrawn() const { return batches_; }
   long trianglesDrawn() const override { return triangles_; }
 
   void outline(const std::vector<std::array<Vec2, 4>>& quads) {
+    flush();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, 255, 0, 200, 255);
     for (const auto& q : quads) {
@@ -357,10 +468,15 @@ class SdlRenderer : public Renderer {
 
  private:
   void toPixels(const std::vector<Vertex>& v) {
-    scratch_.resize(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
+    scratch_.clear();
+    appendPixels(scratch_, v.data(), v.size());
+  }
+  void appendPixels(std::vector<SDL_Vertex>& out, const Vertex* v, std::size_t n) const {
+    std::size_t at = out.size();
+    out.resize(at + n);
+    for (std::size_t i = 0; i < n; ++i) {
       const Vertex& s = v[i];
-      scratch_[i] = {{float(s.x * sx_), float(s.y * sy_)}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.u, s.v}};
+      out[at + i] = {{float(s.x * sx_), float(s.y * sy_)}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.u, s.v}};
     }
   }
   SDL_Texture* target(int index) {
@@ -376,6 +492,11 @@ class SdlRenderer : public Renderer {
   int w_ = 0, h_ = 0;
   double sx_ = 1, sy_ = 1;
   std::vector<SDL_Vertex> scratch_;
+  std::vector<SDL_Vertex> batch_;
+  SDL_Texture* batchTexture_ = nullptr;
+  SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
+  long batches_ = 0;
+  bool batching_ = true;
   std::vector<SDL_Texture*> targets_;
   int depth_ = 0;
   long triangles_ = 0;
@@ -600,6 +721,9 @@ class SdlDevice : public Device {
 struct SdlBackend::Impl {
   SdlOptions options;
   Console* console = nullptr;
+  // Before the resources, so it outlives every decode they wait for.
+  std::unique_ptr<PictureDecoder> decoder;
+  double holdingSinceMs = -1;  // a new scene's pictures are still decoding
   SDL_Window* window = nullptr;
   SDL_Renderer* sdlRenderer = nullptr;
   std::unique_ptr<SdlResources> resources;
@@ -627,8 +751,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
 #ifdef __GLIBC__
   // Decoded pictures are large single blocks. With a fixed threshold they
   // are always mapped on their own, so freeing a scene's pictures gives the
-  // memory back to the system instead of leaving holes in the heap.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // memory back to the system instead of leaving holes in the heap; at 1 MB
+  // the GL driver's vertex buffers, remade every frame, stay in the heap.
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
 #ifdef __EMSCRIPTEN__
   web::install();
@@ -653,6 +778,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   auto impl = std::make_unique<Impl>();
   impl->options = options;
   impl->console = &console;
+  impl->decoder = std::make_unique<PictureDecoder>(PictureDecoder::defaultWorkers());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -663,6 +789,20 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
     SDL_Quit();
     return nullptr;
   }
+  // The first pictures decode while the renderer is made, for the window's
+  // density. A build without threads would only decode them sooner, and the
+  // browser sizes its canvas later, so it waits for the first frame instead.
+  SdlResources::EarlyDecodes early;
+#ifndef __EMSCRIPTEN__
+  {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(impl->window, &pw, &ph);
+    double ppu = std::max(pw / kStageWidth, ph / kStageHeight);
+    for (const std::string& path : options.earlyPictures)
+      if (auto chosen = chooseImageFile(options.assetDir, path, ppu))
+        early.emplace(chosen->file.string(), impl->decoder->decode(chosen->file));
+  }
+#endif
   impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!impl->sdlRenderer) impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl->sdlRenderer) {
@@ -673,9 +813,11 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   TTF_Init();
-  impl->resources = std::make_unique<SdlResources>(impl->sdlRenderer, options.assetDir, console);
+  impl->resources = std::make_unique<SdlResources>(impl->sdlRenderer, options.assetDir, console, *impl->decoder);
   impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, *impl->resources);
+  impl->renderer->setBatching(options.batchDrawing);
   impl->updateViewport();
+  impl->resources->adoptEarly(std::move(early));
   SDL_GetWindowSize(impl->window, &impl->screenW, &impl->screenH);
   if (options.fullscreen) SDL_GetRendererOutputSize(impl->sdlRenderer, &impl->screenW, &impl->screenH);
 
@@ -871,5 +1013,24 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
 }
 
 void SdlBackend::setShowHitAreas(bool on) { impl_->showHitAreas = on; }
+
+bool SdlBackend::readyToDraw() {
+  if (!impl_->options.holdWhileDecoding || impl_->resources->uploadDecoded(kUploadBytesPerFrame)) {
+    impl_->holdingSinceMs = -1;
+    return true;
+  }
+  // The wall clock: the hold is about what the child sees, whatever clock
+  // the frames run on.
+  double now = static_cast<double>(SDL_GetTicks64());
+  if (impl_->holdingSinceMs < 0) impl_->holdingSinceMs = now;
+
+  // Never hold the last frame for long: past this, draw and wait.
+  if (now - impl_->holdingSinceMs > kMaxHoldMs) {
+    impl_->holdingSinceMs = -1;
+
+    return true;
+  }
+  return false;
+}
 
 }  // namespace cb

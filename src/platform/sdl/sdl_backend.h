@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/device/device.h"
@@ -22,6 +23,15 @@ struct SdlOptions {
   bool virtualClock = false;  // scripted runs: every frame is exactly 1/30 s
   bool showHitAreas = false;
   bool hidden = false;        // no window on screen (benchmarks)
+  // Runs of triangles sharing a texture go to SDL in one call; off draws
+  // each object on its own (the tests compare the two).
+  bool batchDrawing = true;
+  // While a new scene's pictures decode, keep showing the last frame rather
+  // than wait in the draw (off for scripted runs, whose shots must show
+  // every frame).
+  bool holdWhileDecoding = false;
+  // Pictures the first frame shows, decoded while the window is made.
+  std::vector<std::string> earlyPictures;
   // The local time of day; unset: the system clock in the local time zone.
   std::optional<LocalTime> localTime;
 };
@@ -44,6 +54,7 @@ class SdlBackend : public Backend {
   void present() override;
   void waitForNextFrame() override;
   bool saveScreenshot(const std::string& path) override;
+  bool readyToDraw() override;
   void setShowHitAreas(bool on) override;
 
   struct Impl;

@@ -65,23 +65,56 @@ TEST(LetterO, ClosingTheTentPutsTheSurpriseAwayAndTheNextBoxHasANewOne) {
   EXPECT_DOUBLE_EQ(h.find("zip pull")->y, 30);
 }
 
-TEST(LetterO, BehindAClosedZipTheBoxStaysShut) {
+TEST(LetterO, ClosingTheZipOverTheOpenTentClosesTheTentAndTheBoxWithIt) {
   Harness h;
   h.gotoScene("scenes.letters.o");
   pullZip(h);
   h.tap(kTent.x, kTent.y);
-  pullZip(h);  // closed again over the open tent
-  EXPECT_DOUBLE_EQ(h.find("zip pull")->y, 30);
   h.tap(kBox.x, kBox.y);
+  ASSERT_TRUE(h.find("surprise").valid());
+  pullZip(h);  // zipped up over the open tent
+  EXPECT_DOUBLE_EQ(h.find("zip pull")->y, 30);
+  EXPECT_TRUE(h.find("tent closed").valid());
+  EXPECT_FALSE(h.find("tent open").valid());
+  EXPECT_FALSE(h.find("lid").valid());
   EXPECT_FALSE(h.find("surprise").valid());
-  EXPECT_EQ(playsOf(h, "letterO/wow.mp3"), 0);
+  // The closed zip lies over the closed tent, and the pull over both.
+  auto layer = h.find("sky")->parent()->ref<Group>();
+  const auto& kids = layer->children();
+  EXPECT_EQ(kids.back()->name, "zip pull");
+  EXPECT_EQ(kids[kids.size() - 2]->name, "zip");
+  // The game goes on from the start: zip, tent, box, surprise.
+  pullZip(h);
   h.tap(kTent.x, kTent.y);
   EXPECT_TRUE(h.find("tent open").valid());
+  h.tap(kBox.x, kBox.y);
+  EXPECT_TRUE(h.find("surprise").valid());
+  EXPECT_EQ(playsOf(h, "letterO/wow.mp3"), 2);
   // Leaving in the middle of the game leaves nothing behind.
   Vec2 back = centreOf(h.find("back"));
   h.tap(back.x, back.y);
   h.advance(500);
   EXPECT_EQ(h.scene(), "scenes.lettersMain");
+  EXPECT_EQ(h.stage().staleRefUses(), 0);
+}
+
+TEST(LetterO, ATouchOnTheZippedTentWigglesTheZip) {
+  Harness h;
+  h.gotoScene("scenes.letters.o");
+  auto zip = h.find("zip");
+  h.tap(kTent.x, kTent.y);
+  h.advance(60);
+  EXPECT_NE(zip->x, 240);  // shaking
+  h.tap(kTent.x, kTent.y);  // a second touch mid-shake does not pile up
+  h.advance(500);
+  EXPECT_DOUBLE_EQ(zip->x, 240);
+  EXPECT_TRUE(h.find("tent closed").valid());
+  // Pulled open mid-shake, the new zip stands still in its place.
+  h.tap(kTent.x, kTent.y);
+  h.advance(30);
+  pullZip(h);
+  h.advance(500);
+  EXPECT_DOUBLE_EQ(h.find("zip")->x, 240);
   EXPECT_EQ(h.stage().staleRefUses(), 0);
 }
 

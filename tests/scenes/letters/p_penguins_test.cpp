@@ -53,20 +53,49 @@ TEST(LetterP, ARestingFingerPutsInAPenguinAtOnceThenEveryQuarterSecond) {
   EXPECT_EQ(penguins(h), n);
 }
 
-TEST(LetterP, PenguinsWaddleToTheEdgeTurnAndComeBack) {
+TEST(LetterP, PenguinsStandWholeOnTheStageAndTurnWhenTheirSideReachesAnEdge) {
   Harness h;
   startScene(h);
-  h.touch(TouchPhase::Began, 470, 250);
-  h.touch(TouchPhase::Ended, 470, 250);
+  // A finger at the bottom right corner: the penguin stands up and in from it.
+  h.touch(TouchPhase::Began, 478, 318);
+  h.touch(TouchPhase::Ended, 478, 318);
   auto p = highestPenguin(h);
-  double x0 = p->x;
-  h.frames(5);
-  EXPECT_DOUBLE_EQ(p->x, x0 + 5);
-  h.frames(10);
-  EXPECT_GT(p->xScale, 0);  // turned at 480, walking left now
+  double k = (318.0 / 320) * (318.0 / 320) * 0.9;
+  EXPECT_NEAR(p->yScale, k, 1e-9);
+  auto b = p->stageBounds();
+  EXPECT_NEAR(b.yMax, 320, 1e-6);
+  EXPECT_NEAR(b.xMax, 480, 1e-6);
+  h.frames(2);
+  EXPECT_GT(p->xScale, 0);  // turned at once, walking left now
   double x1 = p->x;
   h.frames(3);
   EXPECT_DOUBLE_EQ(p->x, x1 - 3);
+  // Walking to and fro for a while, it never leaves the stage.
+  h.touch(TouchPhase::Began, 10, 200);
+  h.touch(TouchPhase::Ended, 10, 200);
+  for (int i = 0; i < 600; ++i) {
+    h.frames(1);
+    for (const auto& c : penguinLayer(h)->children()) {
+      auto pb = c->stageBounds();
+      ASSERT_GE(pb.xMin, -1.0) << i;
+      ASSERT_LE(pb.xMax, 481.0) << i;
+      ASSERT_LE(pb.yMax, 320.0 + 1e-6) << i;
+    }
+  }
+}
+
+TEST(LetterP, EachPenguinSquawksAsItPopsIn) {
+  Harness h;
+  startScene(h);
+  h.touch(TouchPhase::Began, 240, 260);
+  EXPECT_EQ(playsOf(h, "letterP/penguin"), 1);  // in the same frame
+  h.advance(760);  // three more penguins
+  h.touch(TouchPhase::Ended, 240, 260);
+  EXPECT_EQ(penguins(h), 4);
+  EXPECT_EQ(playsOf(h, "letterP/penguin"), 4);
+  h.touch(TouchPhase::Began, 240, 100);  // in the sky: no penguin, no call
+  h.touch(TouchPhase::Ended, 240, 100);
+  EXPECT_EQ(playsOf(h, "letterP/penguin"), 4);
 }
 
 TEST(LetterP, HoldingStillForeverKeepsTheCrowdBoundedAndTheFrameCheap) {
@@ -88,14 +117,15 @@ TEST(LetterP, ChatterSpeedsUpWithTheCrowdAndSurvivesABusyMixer) {
   startScene(h);
   h.touch(TouchPhase::Began, 240, 260);
   h.touch(TouchPhase::Ended, 240, 260);
+  EXPECT_EQ(playsOf(h, "letterP/penguin"), 1);  // its squawk as it pops in
   h.advance(4900);
-  EXPECT_EQ(playsOf(h, "letterP/penguin"), 0);
+  EXPECT_EQ(playsOf(h, "letterP/penguin"), 1);
   h.advance(200);
-  EXPECT_EQ(playsOf(h, "letterP/penguin"), 1);
-  h.advance(1000 + 4600);  // the call lasts 1000 ms
-  EXPECT_EQ(playsOf(h, "letterP/penguin"), 1);
-  h.advance(500);
   EXPECT_EQ(playsOf(h, "letterP/penguin"), 2);
+  h.advance(1000 + 4600);  // the call lasts 1000 ms
+  EXPECT_EQ(playsOf(h, "letterP/penguin"), 2);
+  h.advance(500);
+  EXPECT_EQ(playsOf(h, "letterP/penguin"), 3);
 
   // Ten penguins: every half second after each call.
   h.touch(TouchPhase::Began, 240, 260);
@@ -121,10 +151,10 @@ TEST(LetterP, LeavingEndsWalkFadesAndChatter) {
   h.touch(TouchPhase::Began, 240, 260);
   h.advance(5200);  // past the crowd's bound: the oldest are fading
   h.touch(TouchPhase::Ended, 240, 260);
-  int calls = playsOf(h, "letterP/penguin");
   Vec2 back = centreOf(h.find("back"));
   h.touch(TouchPhase::Began, back.x, back.y);
   h.touch(TouchPhase::Ended, back.x, back.y);
+  int calls = playsOf(h, "letterP/penguin");
   h.advance(20000);
   EXPECT_EQ(h.scene(), "scenes.lettersMain");
   EXPECT_EQ(playsOf(h, "letterP/penguin"), calls);

@@ -62,18 +62,22 @@ TEST(LetterQ, TheClockStartsFromTheDeviceTimeOnTheTwelveHourDial) {
   EXPECT_DOUBLE_EQ(rotationOf(h, "second hand"), -90);
 }
 
-TEST(LetterQ, TicksAlternateAndCountUpToSixtyBeforeStartingAtOne) {
+TEST(LetterQ, TheDisplayReadsTheDialsTimeAsItTicksOverTheHour) {
   Harness h;
-  startAt(h, 23, 59, 59);
+  startAt(h, 23, 59, 58);
+  EXPECT_EQ(display(h), "11:59:58");
+  h.advance(1000);
   EXPECT_EQ(display(h), "11:59:59");
   h.advance(1000);
-  EXPECT_EQ(display(h), "11:59:00");  // second 60
-  h.advance(1000);
-  EXPECT_EQ(display(h), "11:00:01");  // minute 60: the hour hand stands at 12
-  EXPECT_DOUBLE_EQ(rotationOf(h, "hour hand"), 270);
-  h.advance(60000);
+  // The new hour: the display and both hands say twelve o'clock.
+  EXPECT_EQ(display(h), "12:00:00");
+  EXPECT_DOUBLE_EQ(rotationOf(h, "hour hand"), 12 * 30 - 90);
+  EXPECT_DOUBLE_EQ(rotationOf(h, "minute hand"), -90);
+  EXPECT_DOUBLE_EQ(rotationOf(h, "second hand"), -90);
+  h.advance(61000);
   EXPECT_EQ(display(h), "12:01:01");
-  EXPECT_EQ(playsOf(h, "letterQ/tic.mp3"), 31);
+  EXPECT_DOUBLE_EQ(rotationOf(h, "minute hand"), 6 - 90);
+  EXPECT_EQ(playsOf(h, "letterQ/tic.mp3"), 32);
   EXPECT_EQ(playsOf(h, "letterQ/toc.mp3"), 31);
   auto log = h.mixer().log();
   std::vector<std::string> ticks;
@@ -84,16 +88,17 @@ TEST(LetterQ, TicksAlternateAndCountUpToSixtyBeforeStartingAtOne) {
   for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_NE(ticks[i], ticks[i - 1]);
 }
 
-TEST(LetterQ, QuarterButtonsStepBackAndOnAndSpeakTheTime) {
+TEST(LetterQ, UpStepsOnAndDownStepsBackByQuarterHoursAndSpeaksTheTime) {
   struct Case {
     int hour, minute;
     const char* button;
     const char* shown;
     const char* spoken;
   } cases[] = {
-      {3, 5, "quarter down", "03:15:30", "3-15.mp3"},   {3, 0, "quarter up", "02:45:30", "2-45.mp3"},
-      {12, 50, "quarter down", "01:00:30", "1-00.mp3"}, {13, 0, "quarter up", "12:45:30", "12-45.mp3"},
-      {7, 45, "quarter down", "08:00:30", "8-00.mp3"},  {7, 44, "quarter up", "07:30:30", "7-30.mp3"},
+      {3, 5, "quarter up", "03:15:30", "3-15.mp3"},    {3, 0, "quarter down", "02:45:30", "2-45.mp3"},
+      {12, 50, "quarter up", "01:00:30", "1-00.mp3"},  {13, 0, "quarter down", "12:45:30", "12-45.mp3"},
+      {7, 45, "quarter up", "08:00:30", "8-00.mp3"},   {7, 44, "quarter down", "07:30:30", "7-30.mp3"},
+      {23, 59, "quarter up", "12:00:30", "12-00.mp3"}, {1, 0, "quarter down", "12:45:30", "12-45.mp3"},
   };
   for (const auto& c : cases) {
     Harness h;
@@ -108,10 +113,10 @@ TEST(LetterQ, QuarterButtonsStepBackAndOnAndSpeakTheTime) {
 TEST(LetterQ, EveryQuarterTheDisplayCanReachIsSpokenFromItsOwnFile) {
   Harness h;
   startAt(h, 12, 0, 0);
-  Vec2 down = centreOf(h.find("quarter down"));
+  Vec2 up = centreOf(h.find("quarter up"));
   std::set<std::string> spoken;
   for (int i = 0; i < 48; ++i) {
-    h.tap(down.x, down.y);
+    h.tap(up.x, up.y);
     spoken.insert(lastPlay(h, "letterQ/"));
     h.advance(2000);  // let the voice end, so a channel is free for the next
   }
@@ -143,9 +148,39 @@ TEST(LetterQ, DraggedHandsSetTheTimeAndATapLeavesItAlone) {
   EXPECT_DOUBLE_EQ(rotationOf(h, "minute hand"), 45 * 6 - 90);
 
   std::string before = display(h).substr(0, 5);
+  int spoken = playsOf(h, "letterQ/5-45.mp3");
+  EXPECT_EQ(spoken, 1);  // said when the minute hand was let go
   Vec2 again = atBearing(270, 60);
   h.tap(again.x, again.y);
   EXPECT_EQ(display(h).substr(0, 5), before);
+  EXPECT_EQ(playsOf(h, "letterQ/5-45.mp3"), spoken);  // a tap changes and says nothing
+}
+
+TEST(LetterQ, WhileTheHandsOverlapEitherCanBeTaken) {
+  // At 12:00 both hands point straight up; at 3:16 nearly to 3 o'clock.
+  struct Case {
+    int hour, minute;
+    double bearing, reach;
+    const char* moved;
+    const char* shown;
+  } cases[] = {
+      {0, 0, 0, 30, "hour hand", "03:00"},    // near the middle: the short hour hand
+      {0, 0, 0, 75, "minute hand", "12:15"},  // beyond the hour hand's tip
+      {15, 16, 92, 30, "hour hand", "06:16"},
+      {15, 16, 97, 75, "minute hand", "03:15"},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    startAt(h, c.hour, c.minute, 0);
+    Vec2 grab = atBearing(c.bearing, c.reach);
+    h.touch(TouchPhase::Began, grab.x, grab.y);
+    double target = std::string(c.moved) == "hour hand" ? (c.hour % 12 == 0 ? 90 : 180) : 90;
+    Vec2 to = atBearing(target, c.reach);
+    h.touch(TouchPhase::Moved, to.x, to.y);
+    EXPECT_NEAR(rotationOf(h, c.moved), target - 90, 1e-6) << c.hour << ":" << c.minute << " " << c.moved;
+    h.touch(TouchPhase::Ended, to.x, to.y);
+    EXPECT_EQ(display(h).substr(0, 5), c.shown) << c.hour << ":" << c.minute << " " << c.moved;
+  }
 }
 
 TEST(LetterQ, LeavingStopsTheTicks) {

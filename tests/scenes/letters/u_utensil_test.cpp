@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "layout/utensil_layout.h"
 #include "scenes/scene_test_util.h"
 
 namespace cb::test {
@@ -34,7 +35,9 @@ TEST(LetterU, ATurnBringsTheBigUtensilAndSixDifferentUtensilsBehindMasks) {
   h.advance(120);
   auto big = h.find("big utensil");
   ASSERT_TRUE(big);
-  EXPECT_LT(big->x, 0);
+  // Coming in from off the stage: 20 ms into its slide, its right end has
+  // only just come past the edge.
+  EXPECT_LT(big->stageBounds().xMax, 4);
   EXPECT_NEAR(big->y, 128, 1e-9);
   // Behind everything else of the foreground.
   EXPECT_EQ(h.find("foreground").as<Group>()->child(0).get(), big.get());
@@ -44,9 +47,10 @@ TEST(LetterU, ATurnBringsTheBigUtensilAndSixDifferentUtensilsBehindMasks) {
   EXPECT_EQ(shown.count(big->id), 1u);
 
   auto cells = named(h, "game", "cell");
+  auto windows = named(h, "foreground", "window");
   ASSERT_EQ(cells.size(), 6u);
-  for (auto& cell : cells) {
-    auto g = cell.as<Group>();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    auto g = cells[i].as<Group>();
     ASSERT_EQ(g->numChildren(), 1u);
     const Mask* m = g->mask();
     ASSERT_NE(m, nullptr);
@@ -54,11 +58,11 @@ TEST(LetterU, ATurnBringsTheBigUtensilAndSixDifferentUtensilsBehindMasks) {
     EXPECT_DOUBLE_EQ(m->yScale, 0.8);
     EXPECT_DOUBLE_EQ(m->x, 67);
     EXPECT_DOUBLE_EQ(m->y, 66);
+    // The window's centre lies near the part that tells its utensil apart.
     auto picture = g->child(0);
-    EXPECT_GE(picture->x, -10);
-    EXPECT_LE(picture->x, 16);
-    EXPECT_GE(picture->y, -10);
-    EXPECT_LE(picture->y, 37);
+    const auto& tell = layout::kUtensilTells[std::size_t(std::stoi(windows[i]->id) - 1)];
+    EXPECT_NEAR(67 - picture->x, tell.x, 6) << "window " << i;
+    EXPECT_NEAR(66 - picture->y, tell.y, 6) << "window " << i;
     EXPECT_DOUBLE_EQ(picture->width(), 110);
     EXPECT_DOUBLE_EQ(picture->height(), 115);
   }
@@ -98,6 +102,27 @@ TEST(LetterU, OnlyTheRightWindowAfterTheArrivalStartsTheNextTurn) {
   h.advance(1000);
   EXPECT_FALSE(big.valid());
   EXPECT_EQ(h.stage().staleRefUses(), 0);
+}
+
+TEST(LetterU, EveryWindowAndTheBigUtensilAnswerATouch) {
+  Harness h;
+  h.gotoScene("scenes.letters.u");
+  h.advance(500);  // sliding in: the right window waits quietly, the others say no
+  auto big = h.find("big utensil");
+  touch(h, window(h, big->id, true));
+  EXPECT_EQ(playsOf(h, "letterU/right.mp3"), 0);
+  touch(h, window(h, big->id, false));
+  EXPECT_EQ(playsOf(h, "letterU/notThatOne.mp3"), 1);
+  h.advance(1500);
+  touch(h, big);
+  EXPECT_EQ(playsOf(h, "letterU/clink.mp3"), 1);
+  h.advance(40);
+  EXPECT_NE(big->rotation, 0);  // it wobbles
+  h.advance(400);
+  EXPECT_DOUBLE_EQ(big->rotation, 0);
+  touch(h, window(h, big->id, true));
+  EXPECT_EQ(playsOf(h, "letterU/right.mp3"), 1);
+  EXPECT_EQ(h.backend().missingFiles(), std::vector<std::string>{});
 }
 
 TEST(LetterU, LeavingWhileTwoUtensilsSlideIsClean) {

@@ -42,7 +42,7 @@ TEST(LetterX, ADragInsideTheWindowMovesItByTheFingersTravelAndTheBoxFollows) {
   EXPECT_EQ(x.maskY(), -20);
   h.touch(TouchPhase::Moved, 15, 130);
   h.touch(TouchPhase::Ended, 15, 130);
-  EXPECT_EQ(x.maskX(), 125 - 365);
+  EXPECT_EQ(x.maskX(), 40 - 240);  // stopped with its left side on the room's edge
   EXPECT_EQ(x.maskY(), -40);
   EXPECT_EQ(x.box->x, 240 + x.maskX());
   EXPECT_EQ(x.box->y, 160 + x.maskY());
@@ -50,6 +50,89 @@ TEST(LetterX, ADragInsideTheWindowMovesItByTheFingersTravelAndTheBoxFollows) {
   auto hits = h.stage().hitTest({10, 120});
   ASSERT_FALSE(hits.empty());
   EXPECT_EQ(hits[0], Ref<DisplayObject>(x.picture));
+}
+
+// The window's centre on the stage and its outline.
+DisplayObject::Bounds windowBox(const XRay& x) {
+  double cx = 240 + x.maskX(), cy = 160 + x.maskY();
+  return {cx - 40, cy - 25, cx + 40, cy + 25};
+}
+
+bool overlaps(const DisplayObject::Bounds& a, const DisplayObject::Bounds& b) {
+  return a.xMin < b.xMax && a.xMax > b.xMin && a.yMin < b.yMax && a.yMax > b.yMin;
+}
+
+TEST(LetterX, DraggedPastAnyEdgeTheWindowStaysWholeInTheRoomAndCanBeTakenAgain) {
+  struct Case {
+    Vec2 to;
+  } cases[] = {{{600, 160}}, {{-200, 160}}, {{300, -150}}, {{300, 500}}, {{700, 500}}, {{-100, -100}}};
+  for (const auto& c : cases) {
+    Harness h;
+    XRay x = enter(h);
+    h.touch(TouchPhase::Began, 365, 160);
+    h.touch(TouchPhase::Moved, (365 + c.to.x) / 2, (160 + c.to.y) / 2);
+    h.touch(TouchPhase::Moved, c.to.x, c.to.y);
+    h.touch(TouchPhase::Ended, c.to.x, c.to.y);
+    auto w = windowBox(x);
+    EXPECT_GE(w.xMin, 0) << c.to.x << "," << c.to.y;
+    EXPECT_LE(w.xMax, 480) << c.to.x << "," << c.to.y;
+    EXPECT_GE(w.yMin, 0) << c.to.x << "," << c.to.y;
+    EXPECT_LE(w.yMax, 320) << c.to.x << "," << c.to.y;
+    // Whatever corner it ended in, a finger on it takes it back to the middle.
+    double cx = (w.xMin + w.xMax) / 2, cy = (w.yMin + w.yMax) / 2;
+    h.touch(TouchPhase::Began, cx, cy);
+    h.touch(TouchPhase::Moved, 300, 200);
+    h.touch(TouchPhase::Ended, 300, 200);
+    EXPECT_EQ(x.maskX(), 60) << c.to.x << "," << c.to.y;
+    EXPECT_EQ(x.maskY(), 40) << c.to.x << "," << c.to.y;
+    EXPECT_EQ(h.scene(), "scenes.letters.x");
+  }
+}
+
+TEST(LetterX, DroppedOnTheGlyphsTheWindowStaysClearOfThemAndTheNotebookStaysShut) {
+  Harness h;
+  XRay x = enter(h);
+  auto upper = h.find("upper glyph")->stageBounds(), lower = h.find("lower glyph")->stageBounds();
+  h.touch(TouchPhase::Began, 365, 160);
+  h.touch(TouchPhase::Moved, 200, 100);
+  h.touch(TouchPhase::Moved, 60, 50);  // onto "Xx"
+  h.touch(TouchPhase::Ended, 60, 50);
+  auto w = windowBox(x);
+  EXPECT_FALSE(overlaps(w, upper));
+  EXPECT_FALSE(overlaps(w, lower));
+  // A small drag on the window now moves the window, not into the notebook.
+  double cx = (w.xMin + w.xMax) / 2, cy = (w.yMin + w.yMax) / 2;
+  h.touch(TouchPhase::Began, cx, cy);
+  h.touch(TouchPhase::Moved, cx + 20, cy + 10);
+  h.touch(TouchPhase::Ended, cx + 20, cy + 10);
+  h.frames(2);
+  EXPECT_EQ(h.scene(), "scenes.letters.x");
+  EXPECT_NEAR(240 + x.maskX(), cx + 20, 1e-9);
+}
+
+TEST(LetterX, TheWindowHumsWhileABoneShowsInIt) {
+  Harness h;
+  enter(h);
+  // From the dog (where it starts) to the empty wall above the cat and back.
+  h.touch(TouchPhase::Began, 365, 160);
+  EXPECT_EQ(playsOf(h, "letterX/hum.mp3"), 1);
+  int stops = 0;
+  auto countStops = [&] {
+    int n = 0;
+    for (const auto& r : h.mixer().log()) n += r.op == "stop";
+    return n;
+  };
+  stops = countStops();
+  h.touch(TouchPhase::Moved, 300, 60);  // the wall: no bone
+  EXPECT_EQ(countStops(), stops + 1);
+  h.touch(TouchPhase::Moved, 300, 170);  // the cat
+  EXPECT_EQ(playsOf(h, "letterX/hum.mp3"), 2);
+  h.touch(TouchPhase::Moved, 305, 175);  // still the cat: one hum, not a pile
+  EXPECT_EQ(playsOf(h, "letterX/hum.mp3"), 2);
+  h.touch(TouchPhase::Ended, 305, 175);
+  h.advance(500);  // the hum ends soon after the finger lifts
+  EXPECT_EQ(countStops(), stops + 2);
+  EXPECT_EQ(h.backend().missingFiles(), std::vector<std::string>{});
 }
 
 TEST(LetterX, TouchesOutsideTheWindowMoveNothing) {

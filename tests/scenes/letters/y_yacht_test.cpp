@@ -33,15 +33,20 @@ TEST(LetterY, ATouchSendsOneSpeedboatAndNoSecondUntilItHasGone) {
   ASSERT_TRUE(boat);
   EXPECT_TRUE(boat->isPlaying());
   EXPECT_EQ(boat->y, 224);
+  // It sets off just past the right edge: its bow is in view within a frame
+  // of its sound.
+  EXPECT_LE(boat->stageBounds().xMin, 480);
+  EXPECT_GE(boat->stageBounds().xMin, 480 - 7);
   EXPECT_EQ(playsOf(h, "audio/letters/letterY/speedboat.mp3"), 1);
-  // A second touch while it crosses brings none.
+  // A second touch while it crosses brings none, but splashes.
   h.tap(300, 250);
   EXPECT_EQ(countNamed(h.find("boats"), "speedboat"), 1);
   EXPECT_EQ(playsOf(h, "audio/letters/letterY/speedboat.mp3"), 1);
-  // Seven units a frame from about 800 to -220: gone after some 146 frames.
-  h.frames(140);
+  EXPECT_EQ(playsOf(h, "audio/letters/letterY/splash.mp3"), 1);
+  // Seven units a frame from about 707 to -220: gone after some 133 frames.
+  h.frames(125);
   EXPECT_TRUE(boat.valid());
-  h.frames(8);
+  h.frames(10);
   EXPECT_FALSE(h.find("speedboat").valid());
   h.tap(300, 250);
   EXPECT_EQ(countNamed(h.find("boats"), "speedboat"), 1);

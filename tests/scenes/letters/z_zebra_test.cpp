@@ -2,6 +2,8 @@
 // sends the frontmost away; the last one gone brings the herd back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "layout/letter_z_layout.h"
 #include "scenes/scene_test_util.h"
 
@@ -23,81 +25,109 @@ Ref<Image> zebraAt(Harness& h, double x, double y) {
   return {};
 }
 
-TEST(LetterZ, TheHerdStandsLowerZebrasInFront) {
+// Where a zebra is drawn, at rest, on the stage.
+DisplayObject::Bounds drawn(const Ref<Image>& z) {
+  DrawnBox b = zebraDrawnBox(std::stoi(z->id));
+  return {z->x + b.left, z->y + b.top, z->x + b.right, z->y + b.bottom};
+}
+
+bool inside(const DisplayObject::Bounds& b, double x, double y) {
+  return x >= b.xMin && x <= b.xMax && y >= b.yMin && y <= b.yMax;
+}
+
+// A point of the zebra that no zebra in front of it, no glyph, no button and
+// not the caption covers: where a child would touch it. {-1, -1} if none.
+Vec2 ownSpot(Harness& h, std::size_t index) {
+  auto zebras = herd(h);
+  std::vector<DisplayObject::Bounds> over;
+  for (std::size_t j = index + 1; j < zebras.size(); ++j) over.push_back(drawn(zebras[j]));
+  for (const char* name : {"upper glyph", "lower glyph", "caption", "back", "next"})
+    over.push_back(h.find(name)->stageBounds());
+  auto b = drawn(zebras[index]);
+  for (double y = std::max(b.yMin + 0.5, 1.0); y <= std::min(b.yMax - 0.5, 319.0); y += 2)
+    for (double x = std::max(b.xMin + 0.5, 1.0); x <= std::min(b.xMax - 0.5, 479.0); x += 2) {
+      bool covered = false;
+      for (const auto& o : over) covered = covered || inside(o, x, y);
+      if (!covered) return {x, y};
+    }
+  return {-1, -1};
+}
+
+TEST(LetterZ, TheHerdStandsLowerZebrasInFrontAndNoneUnderTheLettersOrCaption) {
   Harness h;
   h.gotoScene("scenes.letters.z");
   auto zebras = herd(h);
   ASSERT_EQ(zebras.size(), 23u);
   for (std::size_t i = 1; i < zebras.size(); ++i) EXPECT_LE(zebras[i - 1]->y, zebras[i]->y);
-  auto first = zebraAt(h, 65, 38);
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->width(), 260);
-  EXPECT_EQ(first->height(), 208);
+  auto big = zebraAt(h, 143, 153);  // zebra 21, the big side view
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->width(), 260);
+  EXPECT_EQ(big->height(), 208);
+  std::vector<DisplayObject::Bounds> letters;
+  for (const char* name : {"upper glyph", "lower glyph", "caption"}) letters.push_back(h.find(name)->stageBounds());
+  for (auto& z : zebras)
+    for (const auto& l : letters) EXPECT_FALSE(inside(l, z->x, z->y)) << "zebra at " << z->x << "," << z->y;
 }
 
-TEST(LetterZ, ZebrasUnderTheFingerGrowAndGoBackWhenItLeaves) {
+TEST(LetterZ, OnlyTheFrontmostZebraUnderTheFingerGrowsAndGoesBackWhenItLeaves) {
   Harness h;
   h.gotoScene("scenes.letters.z");
-  // Zebra 10 (frame 6, 204 wide) at (240, 170): reached within 51 across, 30 up or down.
+  // Zebra 10 (frame 6, drawn 204 by 157 from its top-left) at (240, 170).
   auto z10 = zebraAt(h, 240, 170);
-  h.touch(TouchPhase::Began, 240 + 51, 170 - 30);
+  auto spot = ownSpot(h, [&] {
+    auto zs = herd(h);
+    return std::size_t(std::find(zs.begin(), zs.end(), z10) - zs.begin());
+  }());
+  ASSERT_GE(spot.x, 0);
+  h.touch(TouchPhase::Began, spot.x, spot.y);
   EXPECT_EQ(z10->xScale, 1.6);
-  h.touch(TouchPhase::Moved, 240 + 52, 170);
+  int grown = 0;
+  for (auto& z : herd(h)) grown += z->xScale != 1;
+  EXPECT_EQ(grown, 1);
+  h.touch(TouchPhase::Moved, 460, 300);  // onto zebra 2, in front at the bottom right
   EXPECT_EQ(z10->xScale, 1);
-  h.touch(TouchPhase::Moved, 240, 170 + 31);
-  EXPECT_EQ(z10->xScale, 1);
-  h.touch(TouchPhase::Cancelled, 240, 170 + 31);
+  EXPECT_EQ(zebraAt(h, 450, 304)->xScale, 1.6);
+  h.touch(TouchPhase::Cancelled, 460, 300);
 }
 
-TEST(LetterZ, ReleaseBetweenZebrasStillTakesTheOneSlidOver) {
+TEST(LetterZ, ReleaseOverTheCaptionStillTakesTheZebraSlidOver) {
   Harness h;
   h.gotoScene("scenes.letters.z");
-  auto z10 = zebraAt(h, 240, 170);
-  h.touch(TouchPhase::Began, 240, 170);
-  // The frontmost under (240, 170) is zebra 10 itself (frame 6 at 240,170), unless one lower covers it.
-  h.touch(TouchPhase::Moved, 240, 150);
-  // Over a spot no zebra reaches: nothing new is remembered.
-  h.touch(TouchPhase::Moved, 180, 80);
-  h.touch(TouchPhase::Ended, 180, 80);
-  auto zebras = herd(h);
-  EXPECT_EQ(zebras.size(), 22u);
-  EXPECT_FALSE(z10.valid());
+  auto z2 = zebraAt(h, 450, 304);
+  h.touch(TouchPhase::Began, 460, 300);
+  auto caption = centreOf(h.find("caption"));
+  h.touch(TouchPhase::Moved, caption.x, caption.y);  // the caption is no zebra
+  h.touch(TouchPhase::Ended, caption.x, caption.y);
+  EXPECT_EQ(herd(h).size(), 22u);
+  EXPECT_FALSE(z2.valid());
   EXPECT_EQ(playsOf(h, "audio/letters/letterZ/zebra.mp3"), 1);
-  for (auto& z : zebras) EXPECT_EQ(z->xScale, 1);
+  for (auto& z : herd(h)) EXPECT_EQ(z->xScale, 1);
   // A release with nothing remembered takes nothing more.
-  h.touch(TouchPhase::Began, 180, 80);
-  h.touch(TouchPhase::Ended, 180, 80);
+  h.touch(TouchPhase::Began, caption.x, caption.y);
+  h.touch(TouchPhase::Ended, caption.x, caption.y);
   EXPECT_EQ(herd(h).size(), 22u);
 }
 
-TEST(LetterZ, ZebrasUnderTheCaptionCanBeTakenAndTheLastBringsTheHerdBack) {
+// Every zebra, the backmost first, tapped on its own body where the child
+// sees it; the last one brings the whole herd back with a sound.
+TEST(LetterZ, EveryZebraCanBeTakenWhereItIsSeenAndTheLastBringsTheHerdBack) {
   Harness h;
   h.gotoScene("scenes.letters.z");
-  // Zebra 3 stands at (203, 320), under the caption "for Zebra".
-  auto z3 = zebraAt(h, 203, 320);
-  ASSERT_TRUE(z3);
-  h.touch(TouchPhase::Began, 203, 296);
-  h.touch(TouchPhase::Ended, 203, 296);
-  EXPECT_FALSE(z3.valid());
-  // Take the rest, each at its own place (the frontmost there goes first).
-  int guard = 0;
-  while (herd(h).size() > 1 && guard++ < 200) {
-    auto zebras = herd(h);
-    auto& z = zebras.back();
-    double x = std::clamp(z->x, 2.0, 478.0), y = std::clamp(z->y, 2.0, 318.0);
-    // Keep clear of the glyph pair in the top-left corner.
-    if (x < 140 && y < 130) x = std::min(z->x + z->width() / 4, 478.0);
-    h.touch(TouchPhase::Began, x, y);
-    h.touch(TouchPhase::Ended, x, y);
+  auto zebras = herd(h);
+  ASSERT_EQ(zebras.size(), 23u);
+  for (std::size_t i = 0; i < zebras.size(); ++i) {
+    auto z = herd(h)[0];  // the backmost left
+    Vec2 spot = ownSpot(h, 0);
+    ASSERT_GE(spot.x, 0) << "zebra at " << z->x << "," << z->y << " shows nowhere";
+    h.touch(TouchPhase::Began, spot.x, spot.y);
+    h.touch(TouchPhase::Ended, spot.x, spot.y);
+    if (i + 1 < zebras.size()) {
+      ASSERT_FALSE(z.valid()) << "tapped at " << spot.x << "," << spot.y;
+      ASSERT_EQ(herd(h).size(), 22u - i);
+    }
   }
-  ASSERT_EQ(herd(h).size(), 1u);
-  int sounds = playsOf(h, "audio/letters/letterZ/zebra.mp3");
-  auto last = herd(h)[0];
-  double x = std::min(last->x + last->width() / 4, 478.0);
-  h.touch(TouchPhase::Began, x, std::min(last->y, 318.0));
-  h.touch(TouchPhase::Ended, x, std::min(last->y, 318.0));
   EXPECT_EQ(herd(h).size(), 23u);
-  EXPECT_EQ(playsOf(h, "audio/letters/letterZ/zebra.mp3"), sounds + 1);
+  EXPECT_EQ(playsOf(h, "audio/letters/letterZ/zebra.mp3"), 23);
   EXPECT_EQ(h.stage().staleRefUses(), 0);
 }
 

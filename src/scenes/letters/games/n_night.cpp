@@ -22,6 +22,9 @@ constexpr double kSunSize = 40;
 constexpr int kMoonStart = 1, kSunStart = 182;
 constexpr const char* kBirds[2] = {"audio/picture/bird2.mp3", "audio/picture/bird4.mp3"};
 constexpr double kPi = 3.14159;
+// The birds sing when the finger comes into the day at the bottom: any
+// bearing this far either side of straight down.
+constexpr double kBirdArc = 35;
 
 class NightGame : public LetterGame {
  public:
@@ -40,6 +43,7 @@ class NightGame : public LetterGame {
   Ref<Image> moon_, sun_;
   glyphs::PointList orbit_;
   SoundId birds_[2] = {0, 0};
+  bool inBirdArc_ = false;
 };
 
 void NightGame::buildBackground(LetterFrame& frame, Ref<Group> back) {
@@ -74,6 +78,7 @@ bool NightGame::onSkyTouch(const TouchEvent& e) {
     if (e.x != kCentre.x || e.y != kCentre.y) apply(bearingDegrees(kCentre, {e.x, e.y}));
   } else {
     input.setFocus({}, e.id);
+    inBirdArc_ = false;
   }
   return true;
 }
@@ -86,10 +91,13 @@ void NightGame::apply(double theta) {
   if (j > 360) j -= 360;
   placeOnOrbit(moon_, i);
   placeOnOrbit(sun_, j);
-  if (theta == 180) {
+  // Once each time the finger comes into the arc, not on every move in it.
+  bool inArc = std::abs(theta - 180) <= kBirdArc;
+  if (inArc && !inBirdArc_) {
     int pick = frame_->engine().dice().between(0, 1);
     frame_->scope().play(birds_[pick]);
   }
+  inBirdArc_ = inArc;
 }
 
 // Top night, right sunset, bottom day, left sunrise, blended in between.

@@ -1,5 +1,6 @@
 // Letter o: a zip down the middle of a tent. Unzipped, the tent opens on
-// a box; the box opens on a surprise.
+// a box; the box opens on a surprise. Zipping up closes it all again; a
+// touch on the zipped tent wiggles the zip, to show where to start.
 #include <vector>
 
 #include "layout/letter_frame_layout.h"
@@ -27,6 +28,7 @@ class OpenGame : public LetterGame {
  public:
   void buildBackground(LetterFrame& frame, Ref<Group> back) override;
   void build(LetterFrame& frame) override;
+  void stop() override;
   void clean() override;
 
  private:
@@ -38,6 +40,8 @@ class OpenGame : public LetterGame {
   bool onLid(const TouchEvent& e);
   void showSurprise();
   void hideSurprise();
+  void closeTent();
+  void wiggleZip();
 
   LetterFrame* frame_ = nullptr;
   Ref<Group> layer_;
@@ -46,6 +50,7 @@ class OpenGame : public LetterGame {
   Ref<Rect> pull_;
   std::vector<Ref<Image>> surprise_;
   bool zipOpen_ = false, outerOpen_ = false, surpriseShown_ = false;
+  TweenId wiggle_;
   SoundId zipSound_ = 0, wow_ = 0, open_ = 0, close_ = 0;
 };
 
@@ -99,26 +104,54 @@ bool OpenGame::onPull(const TouchEvent& e) {
   if (e.phase != TouchPhase::Ended) return true;
   frame_->scope().play(zipSound_);
   zipOpen_ = !zipOpen_;
+  // A closed zip cannot run through an open tent: the tent shuts with it.
+  if (!zipOpen_ && outerOpen_) closeTent();
+  frame_->scope().cancel(wiggle_);
   showZip(zipOpen_ ? kZipOpen : kZipClosed);
   pull_->setPosition(kLetterOZipX, zipOpen_ ? kLetterOZipOpenY : kPullClosedAgainY);
+  pull_->toFront();
   return true;
 }
 
+void OpenGame::closeTent() {
+  if (lid_) lid_->removeSelf();
+  lid_.reset();
+  putOuter(kTentClosed);
+  if (surpriseShown_) hideSurprise();
+  outerOpen_ = false;
+}
+
+// A little shake of the zip from side to side.
+void OpenGame::wiggleZip() {
+  if (wiggle_ || !zip_) return;
+  constexpr double kShake = 4, kStepMs = 70;
+  Ref<Image> zip = zip_;
+  auto back = [this, zip] {
+    wiggle_ = frame_->scope().tween(zip, TweenTo{.x = 240}, kStepMs, [this] { wiggle_ = {}; });
+  };
+  auto right = [this, zip, back] {
+    wiggle_ = frame_->scope().tween(zip, TweenTo{.x = 240 + kShake}, 2 * kStepMs, back);
+  };
+  wiggle_ = frame_->scope().tween(zip, TweenTo{.x = 240 - kShake}, kStepMs, right);
+}
+
 bool OpenGame::onOuter(const TouchEvent& e) {
-  if (e.phase != TouchPhase::Ended || !zipOpen_) return true;
+  if (e.phase != TouchPhase::Ended) return true;
+  if (!zipOpen_) {
+    wiggleZip();
+    return true;
+  }
   if (!outerOpen_) {
     frame_->scope().play(open_);
     lid_ = bit(kLid, kOpenOuterX, kOpenOuterY);
     lid_->name = "lid";
     lid_->onTouch([this](const TouchEvent& ev) { return onLid(ev); });
     putOuter(kTentOpen);
+    outerOpen_ = true;
   } else {
     frame_->scope().play(close_);
-    if (lid_) lid_->removeSelf();
-    putOuter(kTentClosed);
-    if (surpriseShown_) hideSurprise();
+    closeTent();
   }
-  outerOpen_ = !outerOpen_;
   if (lid_) lid_->toFront();
   zip_->toFront();
   pull_->toFront();
@@ -153,6 +186,8 @@ void OpenGame::hideSurprise() {
     if (s) s->removeSelf();
   surprise_.clear();
 }
+
+void OpenGame::stop() { frame_->scope().cancel(wiggle_); }
 
 void OpenGame::clean() {
   for (SoundId* s : {&zipSound_, &wow_, &open_, &close_}) frame_->scope().disposeSound(*s);

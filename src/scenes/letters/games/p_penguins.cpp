@@ -1,6 +1,8 @@
 // Letter p: penguins waddle out wherever the finger rests on the ice, walk
 // to the edge, turn and walk back, and chatter the more the more there are.
+// Each one squawks as it pops in; every penguin stands whole on the stage.
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 
@@ -40,6 +42,7 @@ class PenguinsGame : public LetterGame {
   bool onIceTouch(const TouchEvent& e);
   void putIn();
   void putPenguin(double x, double y);
+  void squawk();
   void retireOldest();
   void restack();
   void walk();
@@ -96,8 +99,12 @@ void PenguinsGame::putIn() { putPenguin(finger_.x, finger_.y); }
 void PenguinsGame::putPenguin(double x, double y) {
   if (y < kLowestY) return;
   if (penguins_.size() >= kMostPenguins) retireOldest();
-  // Farther down the screen is nearer, so bigger.
+  // Farther down the screen is nearer, so bigger. A penguin that would
+  // reach past the bottom or a side stands up and in far enough to be whole.
   double k = (y / 320) * (y / 320) * kFullScale;
+  double halfW = kSheet.frameWidth * k / 2, halfH = kSheet.frameHeight * k / 2;
+  x = std::clamp(x, kLeftEdge + halfW, kRightEdge - halfW);
+  y = std::min(y, layout::kStageHeight - halfH);
   SpriteSequence move{"move", 1, kSheet.frames(), {}, kWalkMs, 0, LoopDirection::Forward};
   auto sprite = frame_->stage().newSprite(layer_, sheet_, {move});
   sprite->name = "penguin";
@@ -108,6 +115,14 @@ void PenguinsGame::putPenguin(double x, double y) {
   penguins_.push_back({sprite, +1});
   if (penguins_.size() == 1 && !chatterTimer_) scheduleChatter();
   restack();
+  squawk();
+}
+
+// A call as a penguin pops in; the sound policy keeps a held finger's
+// stream of penguins from piling up calls.
+void PenguinsGame::squawk() {
+  SoundId call = sounds_[std::size_t(frame_->engine().dice().between(kFirstSound, kLastSound) - kFirstSound)];
+  frame_->scope().play(call);
 }
 
 void PenguinsGame::retireOldest() {
@@ -128,11 +143,13 @@ void PenguinsGame::restack() {
   for (auto* p : order) p->sprite->toFront();
 }
 
+// A penguin turns when its side, not its middle, reaches an edge.
 void PenguinsGame::walk() {
   for (auto& p : penguins_) {
     auto& s = *p.sprite;
     s.x += p.direction;
-    if ((s.x >= kRightEdge && p.direction > 0) || (s.x <= kLeftEdge && p.direction < 0)) {
+    double halfW = kSheet.frameWidth * std::abs(s.xScale) / 2;
+    if ((s.x + halfW >= kRightEdge && p.direction > 0) || (s.x - halfW <= kLeftEdge && p.direction < 0)) {
       p.direction = -p.direction;
       s.xScale = -s.xScale;
     }

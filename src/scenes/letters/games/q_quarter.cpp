@@ -1,6 +1,8 @@
 // Letter q: a ticking clock started from the device's time of day. Its hour
 // and minute hands can be dragged; two buttons on the digital display step
-// back and on by quarter hours and speak the time.
+// on ("up") and back ("down") by quarter hours and speak the time. The
+// display always reads what the dial shows.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -15,7 +17,7 @@ namespace {
 namespace L = layout;
 constexpr double kTickMs = 1000;
 constexpr int kDialHours = 12;
-constexpr int kLastCount = 60;  // minutes and seconds run 1 to 60; 60 reads 00
+constexpr int kPerHour = 60;  // minutes run 0 to 59, and seconds too
 constexpr int kQuarter = 15;
 constexpr const char* kTic = "audio/letters/letterQ/tic.mp3";
 constexpr const char* kToc = "audio/letters/letterQ/toc.mp3";
@@ -34,7 +36,9 @@ class QuarterGame : public LetterGame {
   void buildClock();
   void buildDisplay();
   void buildHotspots();
-  void grabHand(Hand hand, Ref<Group> group, const L::Area& strip);
+  void grabStrip(Ref<Group> group, const L::Area& strip, const char* name);
+  bool onStripTouch(const TouchEvent& e);
+  Hand nearerHand(Vec2 finger) const;
 
   void tick();
   void updateDisplay();
@@ -51,6 +55,10 @@ class QuarterGame : public LetterGame {
   std::vector<Ref<Sprite>> digits_;
   int hour_ = 12, minute_ = 0, second_ = 0;
   bool dragging_ = false;
+  // The drag under way: which hand, whether it has moved, its last bearing.
+  Hand held_ = Hand::Minute;
+  bool moved_ = false;
+  double bearing_ = 0;
   bool ticNext_ = true;
   TimerId tickTimer_;
   SoundId tic_ = 0, toc_ = 0;
@@ -68,8 +76,8 @@ void QuarterGame::build(LetterFrame& frame) {
   LocalTime now = frame.engine().device().localTime();
   // On the 12-hour dial: 13 to 23 become 1 to 11, 0 becomes 12.
   hour_ = now.hour % kDialHours == 0 ? kDialHours : now.hour % kDialHours;
-  minute_ = now.minute;
-  second_ = now.second;
+  minute_ = now.minute % kPerHour;
+  second_ = now.second % kPerHour;  // a leap second (60) reads 00
   updateDisplay();
   tickTimer_ = frame.scope().timer(kTickMs, [this] { tick(); }, 0);
 }
@@ -95,12 +103,12 @@ void QuarterGame::buildClock() {
   hourHand_ = clockGroup();
   hourHand_->name = "hour hand";
   placed(hourHand_, L::kHourHand, true);
-  grabHand(Hand::Hour, hourHand_, L::kHourGrab);
+  grabStrip(hourHand_, L::kHourGrab, "hour grab");
 
   minuteHand_ = clockGroup();
   minuteHand_->name = "minute hand";
   placed(minuteHand_, L::kMinuteHand, true);
-  grabHand(Hand::Minute, minuteHand_, L::kMinuteGrab);
+  grabStrip(minuteHand_, L::kMinuteGrab, "minute grab");
 
   secondHand_ = clockGroup();
   secondHand_->name = "second hand";
@@ -109,14 +117,55 @@ void QuarterGame::buildClock() {
 }
 
 // The hand pictures take no touches; an invisible strip over each does.
-void QuarterGame::grabHand(Hand hand, Ref<Group> group, const L::Area& strip) {
-  auto grab = frame_->newHitArea(group, strip, hand == Hand::Hour ? "hour grab" : "minute grab");
-  TurnDrag drag;
-  drag.pivot = {L::kClockX, L::kClockY};
-  drag.onGrab = [this] { dragging_ = true; };
-  drag.onTurn = [group](double bearing) { group->rotation = bearing - 90; };
-  drag.onRelease = [this, hand](bool moved, double bearing) { releaseHand(hand, moved, bearing); };
-  attachTurnDrag(frame_->engine().input(), grab, std::move(drag));
+// Both strips share one handler, which picks the hand when the touch begins,
+// so the hour hand can be taken even where the minute hand lies over it.
+void QuarterGame::grabStrip(Ref<Group> group, const L::Area& strip, const char* name) {
+  auto grab = frame_->newHitArea(group, strip, name);
+  grab->onTouch([this](const TouchEvent& e) { return onStripTouch(e); });
+}
+
+bool QuarterGame::onStripTouch(const TouchEvent& e) {
+  auto& input = frame_->engine().input();
+  Vec2 finger{e.x, e.y};
+  switch (e.phase) {
+    case TouchPhase::Began:
+      input.setFocus(e.target, e.id);
+      held_ = nearerHand(finger);
+      dragging_ = true;
+      moved_ = false;
+      bearing_ = 0;
+      break;
+    case TouchPhase::Moved:
+      if (!dragging_) break;
+      moved_ = true;
+      bearing_ = bearingDegrees({L::kClockX, L::kClockY}, finger);
+      (held_ == Hand::Hour ? hourHand_ : minuteHand_)->rotation = bearing_ - 90;
+      break;
+    case TouchPhase::Ended:
+    case TouchPhase::Cancelled:
+      input.setFocus({}, e.id);
+      if (!dragging_) break;
+      releaseHand(held_, moved_, bearing_);
+      break;
+  }
+  return true;
+}
+
+// The hand whose angle is nearer the finger's. Where both point the same way,
+// the short hour hand is taken near the middle, the minute hand beyond it.
+Hand QuarterGame::nearerHand(Vec2 finger) const {
+  double b = bearingDegrees({L::kClockX, L::kClockY}, finger);
+  auto off = [b](double rotation) {
+    double d = std::fmod(std::abs(rotation + 90 - b), 360.0);
+    return std::min(d, 360 - d);
+  };
+  double hourOff = off(hourHand_->rotation), minuteOff = off(minuteHand_->rotation);
+  constexpr double kSameWay = 4;  // degrees
+  if (std::abs(hourOff - minuteOff) < kSameWay) {
+    double reach = std::hypot(finger.x - L::kClockX, finger.y - L::kClockY);
+    return reach <= L::kHourGrab.cx + L::kHourGrab.w / 2 ? Hand::Hour : Hand::Minute;
+  }
+  return hourOff < minuteOff ? Hand::Hour : Hand::Minute;
 }
 
 void QuarterGame::buildDisplay() {
@@ -142,8 +191,8 @@ void QuarterGame::buildHotspots() {
     const char* name;
     void (QuarterGame::*step)();
   };
-  for (const Spot& spot : {Spot{L::kQuarterUp, "quarter up", &QuarterGame::stepBack},
-                           Spot{L::kQuarterDown, "quarter down", &QuarterGame::stepOn}}) {
+  for (const Spot& spot : {Spot{L::kQuarterUp, "quarter up", &QuarterGame::stepOn},
+                           Spot{L::kQuarterDown, "quarter down", &QuarterGame::stepBack}}) {
     auto r = frame_->newHitArea(frame_->foreground(), spot.area, spot.name);
     auto step = spot.step;
     r->onTouch([this, step](const TouchEvent& e) {
@@ -156,14 +205,14 @@ void QuarterGame::buildHotspots() {
   }
 }
 
-// One second on: seconds and minutes run up to 60 (shown as 00), then start at 1.
+// One second on, as a clock goes: 11:59:59 is followed by 12:00:00.
 void QuarterGame::tick() {
   frame_->scope().play(ticNext_ ? tic_ : toc_);
   ticNext_ = !ticNext_;
-  if (++second_ > kLastCount) {
-    second_ = 1;
-    if (++minute_ > kLastCount) {
-      minute_ = 1;
+  if (++second_ >= kPerHour) {
+    second_ = 0;
+    if (++minute_ >= kPerHour) {
+      minute_ = 0;
       if (++hour_ > kDialHours) hour_ = 1;
     }
   }
@@ -173,8 +222,8 @@ void QuarterGame::tick() {
 void QuarterGame::updateDisplay() {
   // 10, 11 and 12 read 1 and 0, 1, 2; the lower hours have a 0 in front.
   showTwoDigits(0, hour_);
-  showTwoDigits(2, minute_ == kLastCount ? 0 : minute_);
-  showTwoDigits(4, second_ == kLastCount ? 0 : second_);
+  showTwoDigits(2, minute_);
+  showTwoDigits(4, second_);
   secondHand_->rotation = second_ * 6 - 90;
   if (!dragging_) turnHands();
 }
@@ -189,66 +238,57 @@ void QuarterGame::turnHands() {
   minuteHand_->rotation = minute_ * 6 - 90;
 }
 
-// A hand let go where it was dragged sets the hour or the minute.
+// A hand let go where it was dragged sets the hour or the minute, and the
+// clock says the time.
 void QuarterGame::releaseHand(Hand hand, bool moved, double bearing) {
   if (moved) {
     if (hand == Hand::Hour) {
       hour_ = int(std::lround(bearing / 30));
       if (hour_ == 0) hour_ = kDialHours;
     } else {
-      minute_ = int(std::lround(bearing / 6));
+      minute_ = int(std::lround(bearing / 6)) % kPerHour;
     }
   }
   dragging_ = false;
   updateDisplay();
+  if (moved) speakTime();
 }
 
-bool isQuarter(int minute) { return minute % kQuarter == 0; }
-
-// Back to the quarter hour before.
+// Back to the quarter hour before ("down").
 void QuarterGame::stepBack() {
-  int i = 1;
-  while (i < kQuarter) {
-    int m = minute_ - i;
-    if (m < 0) m += 60;
-    if (isQuarter(m)) break;
-    ++i;
-  }
-  minute_ -= i;
+  int back = minute_ % kQuarter == 0 ? kQuarter : minute_ % kQuarter;
+  minute_ -= back;
   if (minute_ < 0) {
-    minute_ += 60;
+    minute_ += kPerHour;
     if (--hour_ < 1) hour_ = kDialHours;
   }
 }
 
-// On to the next quarter hour.
+// On to the next quarter hour ("up").
 void QuarterGame::stepOn() {
-  int i = 1;
-  while (i < kQuarter) {
-    int m = minute_ + i;
-    if (m > 60) m -= 60;
-    if (isQuarter(m) && m != 0) break;
-    ++i;
-  }
-  minute_ += i;
-  if (minute_ >= 60) {
-    minute_ -= 60;
+  minute_ += kQuarter - minute_ % kQuarter;
+  if (minute_ >= kPerHour) {
+    minute_ -= kPerHour;
     if (++hour_ > kDialHours) hour_ = 1;
   }
 }
 
 void QuarterGame::afterStep() {
-  hourHand_->rotation = hour_ * 30 - 90;
-  minuteHand_->rotation = minute_ * 6 - 90;
   speakTime();
   updateDisplay();
 }
 
 // "audio/letters/letterQ/{hour}-{00|15|30|45}.mp3", loaded the first time.
+// Between the quarters the clock says the nearest one, as a child reads it.
 void QuarterGame::speakTime() {
-  int m = minute_ % 60;
+  int hour = hour_;
+  int m = int(std::lround(minute_ / double(kQuarter))) * kQuarter;
+  if (m == kPerHour) {
+    m = 0;
+    if (++hour > kDialHours) hour = 1;
+  }
   std::string key = m == 0 ? "00" : std::to_string(m);
-  std::string path = "audio/letters/letterQ/" + std::to_string(hour_) + "-" + key + ".mp3";
+  std::string path = "audio/letters/letterQ/" + std::to_string(hour) + "-" + key + ".mp3";
   auto it = spoken_.find(path);
   if (it == spoken_.end()) it = spoken_.emplace(path, frame_->scope().loadSound(path, SoundKind::Narration)).first;
   frame_->scope().play(it->second);

@@ -1,5 +1,6 @@
 // Letter t: a train of random cars pulls into the station; a touch on its
-// engine sends it off to the right, and a new train comes in.
+// engine sends it off to the right, and a new train comes in. A touch on a
+// train that is moving, or on one of its cars, gets a toot.
 #include "layout/train_layout.h"
 #include "scenes/letters/letter_frame.h"
 
@@ -14,6 +15,7 @@ constexpr int kDepartureChannel = 1;  // kept for the departure for the rest of 
 constexpr double kArrivalVolume = 0.5;
 constexpr const char* kArrival = "audio/letters/letterT/arrival.mp3";
 constexpr const char* kDeparture = "audio/letters/letterT/depart.mp3";
+constexpr const char* kToot = "audio/letters/letterT/toot.mp3";
 
 class TrainGame : public LetterGame {
  public:
@@ -24,7 +26,7 @@ class TrainGame : public LetterGame {
  private:
   void arrive();
   void coupleCars();
-  bool onEngineTouch(const TouchEvent& e);
+  bool onCarTouch(const TouchEvent& e, bool engine);
   void depart();
 
   LetterFrame* frame_ = nullptr;
@@ -32,7 +34,7 @@ class TrainGame : public LetterGame {
   bool ready_ = false;
   TimerId arrivalTimer_;
   TweenId trainTween_;
-  SoundId arrival_ = 0, departure_ = 0;
+  SoundId arrival_ = 0, departure_ = 0, toot_ = 0;
 };
 
 void TrainGame::build(LetterFrame& frame) {
@@ -40,6 +42,7 @@ void TrainGame::build(LetterFrame& frame) {
   frame.mixer().reserveChannels(kDepartureChannel);
   arrival_ = frame.scope().loadSound(kArrival);
   departure_ = frame.scope().loadSound(kDeparture);
+  toot_ = frame.scope().loadSound(kToot);
   train_ = frame.stage().newGroup(frame.gameLayer());
   train_->name = "train";
   train_->x = kOutsideX;
@@ -69,13 +72,21 @@ void TrainGame::coupleCars() {
     car->setPosition(right, L::kTrainBottom);
     car->name = slot == 0 ? "engine" : "car";
     car->id = pick.path;
-    if (slot == 0) car->onTouch([this](const TouchEvent& e) { return onEngineTouch(e); });
+    bool engine = slot == 0;
+    car->onTouch([this, engine](const TouchEvent& e) { return onCarTouch(e, engine); });
     right = right - pick.w + L::kCarOverlap;
   }
 }
 
-bool TrainGame::onEngineTouch(const TouchEvent& e) {
-  if (e.phase == TouchPhase::Ended && ready_) depart();
+// The engine of a waiting train sends it off; any other touch on the train
+// toots.
+bool TrainGame::onCarTouch(const TouchEvent& e, bool engine) {
+  if (e.phase != TouchPhase::Ended) return true;
+  if (engine && ready_) {
+    depart();
+  } else {
+    frame_->scope().play(toot_);
+  }
   return true;
 }
 
@@ -96,6 +107,7 @@ void TrainGame::stop() {
 void TrainGame::clean() {
   frame_->scope().disposeSound(arrival_);
   frame_->scope().disposeSound(departure_);
+  frame_->scope().disposeSound(toot_);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Letter u: a big utensil slides in; six windows each show a part of a
 // different utensil, and the child finds the window that shows the big one.
+// The right window cheers, another says "not that one", and a touch on the
+// big utensil makes it clink and wobble.
 #include <array>
 #include <cmath>
 
@@ -14,20 +16,26 @@ constexpr int kUtensils = 12;
 constexpr int kWindows = 6;
 constexpr double kFirstTurnMs = 100;
 constexpr double kBigWidth = 110;
-constexpr double kBigStartX = -30, kBigY = 128, kBigStandX = 240, kBigGoneX = 510;
+// The big utensil comes in from just off the stage's left edge.
+constexpr double kBigStartX = -kBigWidth / 2 - 2, kBigY = 128, kBigStandX = 240, kBigGoneX = 510;
 constexpr double kSlideMs = 1800;
 // A window's picture: 110 by 115 (the tall frames squeezed), its top-left
-// corner at (-20, -20) in the cell, then moved by a random amount.
+// corner at (-20, -20) in the cell, then moved so that the window lies
+// near the utensil's telling part, a random few units off.
 constexpr double kCellPictureW = 110, kCellPictureH = 115, kCellPictureAt = -20;
-constexpr int kNudgeXMin = 10, kNudgeXMax = 36, kNudgeYMin = 10, kNudgeYMax = 57;
+constexpr int kNudgeSpread = 6;
 // The mask's centre from the cell's origin, as fractions of the picture.
 constexpr double kMaskAtX = 0.61, kMaskAtY = 0.57;
+constexpr const char* kRightSound = "audio/letters/letterU/right.mp3";
+constexpr const char* kWrongSound = "audio/letters/letterU/notThatOne.mp3";
+constexpr const char* kClinkSound = "audio/letters/letterU/clink.mp3";
+constexpr double kWobbleDegrees = 8, kWobbleMs = 90;
 
 class UtensilGame : public LetterGame {
  public:
   void build(LetterFrame& frame) override;
   void stop() override;
-  void clean() override {}
+  void clean() override;
 
  private:
   void buildWindows();
@@ -38,6 +46,8 @@ class UtensilGame : public LetterGame {
   void setMask(int cell);
   bool onWindowTouch(const TouchEvent& e, int window);
   void slideOut();
+  bool onBigTouch(const TouchEvent& e);
+  void wobble(Ref<Image> big);
 
   LetterFrame* frame_ = nullptr;
   SheetPtr sheet_;
@@ -49,7 +59,8 @@ class UtensilGame : public LetterGame {
   bool ready_ = false;
   bool masksSet_ = false;
   TimerId firstTurn_;
-  TweenId slideIn_, slideOut_;
+  TweenId slideIn_, slideOut_, wobble_;
+  SoundId right_ = 0, wrong_ = 0, clink_ = 0;
 };
 
 void UtensilGame::build(LetterFrame& frame) {
@@ -57,6 +68,9 @@ void UtensilGame::build(LetterFrame& frame) {
   std::vector<FrameRect> frames;
   for (const auto& f : L::kUtensilFrames) frames.push_back({f.x, f.y, f.w, f.h});
   sheet_ = frame.stage().newImageSheet(L::kUtensilSheet, std::move(frames));
+  right_ = frame.scope().loadSound(kRightSound);
+  wrong_ = frame.scope().loadSound(kWrongSound);
+  clink_ = frame.scope().loadSound(kClinkSound);
   buildWindows();
   firstTurn_ = frame.scope().timer(kFirstTurnMs, [this] {
     firstTurn_ = {};
@@ -97,6 +111,7 @@ void UtensilGame::slideIn() {
   big_->name = "big utensil";
   big_->id = std::to_string(utensil_);
   big_->setPosition(kBigStartX, kBigY);
+  big_->onTouch([this](const TouchEvent& e) { return onBigTouch(e); });
   frame_->foreground()->insertAt(0, big_);
   slideIn_ = frame_->scope().tween(big_, TweenTo{.x = kBigStandX}, kSlideMs, [this] {
     slideIn_ = {};
@@ -135,9 +150,14 @@ void UtensilGame::fillCell(int utensil, int cell) {
   shown_[std::size_t(cell)] = utensil;
   windows_[std::size_t(cell)]->id = std::to_string(utensil);
   if (!masksSet_) setMask(cell);
+  // The picture point under the window's centre is the telling part, a
+  // little off at random.
   Dice& dice = frame_->engine().dice();
-  picture->x += dice.between(kNudgeXMin, kNudgeXMax);
-  picture->y += dice.between(kNudgeYMin, kNudgeYMax);
+  const auto& tell = L::kUtensilTells[std::size_t(utensil - 1)];
+  double underX = tell.x + dice.between(-kNudgeSpread, kNudgeSpread);
+  double underY = tell.y + dice.between(-kNudgeSpread, kNudgeSpread);
+  picture->x = std::round(kMaskAtX * kCellPictureW) - underX;
+  picture->y = std::round(kMaskAtY * kCellPictureH) - underY;
 }
 
 // The cell shows its utensil only through the window's rounded square.
@@ -150,13 +170,40 @@ void UtensilGame::setMask(int cell) {
   cells_[std::size_t(cell)]->setMask(std::move(mask));
 }
 
+// The right window, once the big utensil stands, cheers and brings the next
+// turn; another window says "not that one". While the big one still slides
+// in, the right window waits quietly.
 bool UtensilGame::onWindowTouch(const TouchEvent& e, int window) {
-  if (e.phase == TouchPhase::Ended && ready_ && shown_[std::size_t(window)] == utensil_) {
+  if (e.phase != TouchPhase::Ended || utensil_ == 0) return true;
+  if (shown_[std::size_t(window)] != utensil_) {
+    frame_->scope().play(wrong_);
+  } else if (ready_) {
     ready_ = false;
+    frame_->scope().play(right_);
     slideOut();
     startTurn();
   }
   return true;
+}
+
+bool UtensilGame::onBigTouch(const TouchEvent& e) {
+  if (e.phase == TouchPhase::Ended && e.target) {
+    frame_->scope().play(clink_);
+    wobble(e.target.as<Image>());
+  }
+  return true;
+}
+
+// A quick tilt one way and the other, and back upright.
+void UtensilGame::wobble(Ref<Image> big) {
+  if (wobble_ || !big) return;
+  auto upright = [this, big] {
+    wobble_ = frame_->scope().tween(big, TweenTo{.rotation = 0}, kWobbleMs, [this] { wobble_ = {}; });
+  };
+  auto other = [this, big, upright] {
+    wobble_ = frame_->scope().tween(big, TweenTo{.rotation = -kWobbleDegrees}, 2 * kWobbleMs, upright);
+  };
+  wobble_ = frame_->scope().tween(big, TweenTo{.rotation = kWobbleDegrees}, kWobbleMs, other);
 }
 
 // The found utensil goes off to the right while the next comes in.
@@ -177,6 +224,11 @@ void UtensilGame::stop() {
   scope.cancel(firstTurn_);
   scope.cancel(slideIn_);
   scope.cancel(slideOut_);
+  scope.cancel(wobble_);
+}
+
+void UtensilGame::clean() {
+  for (SoundId* s : {&right_, &wrong_, &clink_}) frame_->scope().disposeSound(*s);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // Letter v: flowers grow out of three vases, one more with every touch.
+// A flower that would reach the caption, the next button or the top of the
+// stage grows smaller instead, so every flower is seen whole.
+#include <algorithm>
 #include <deque>
 
 #include "layout/letter_v_layout.h"
@@ -13,6 +16,7 @@ using layout::kVases;
 // A vase keeps its newest flowers; past this many the oldest goes, so a
 // child who plays for an hour keeps a vase full rather than an endless pile.
 constexpr std::size_t kMaxFlowersPerVase = 30;
+constexpr double kClearance = 2;  // between a flower's top and what lies above it
 
 class VaseGame : public LetterGame {
  public:
@@ -46,7 +50,13 @@ class VaseGame : public LetterGame {
     double top = layout::kStageHeight - v.h;
     auto flower = frame_->stage().newImageFromSheet(flowers_, sheet_, f, frame.w, frame.h);
     flower->setAnchor(Anchor::bottomCenter());
-    flower->setPosition(v.x + frame.offset + a, top + layout::kFlowerDepth - b);
+    double x = v.x + frame.offset + a, bottom = top + layout::kFlowerDepth - b;
+    flower->setPosition(x, bottom);
+    double room = bottom - ceilingOver(x - frame.w / 2.0, x + frame.w / 2.0);
+    if (room < frame.h) {
+      double s = std::max(room, 1.0) / frame.h;
+      flower->setScale(s, s);
+    }
     flower->name = "flower";
     auto& grown = grown_[index];
     grown.push_back(flower);
@@ -54,6 +64,19 @@ class VaseGame : public LetterGame {
       if (grown.front()) grown.front()->removeSelf();
       grown.pop_front();
     }
+  }
+
+  // The lowest edge, above a flower spanning x0 to x1, of the caption and the
+  // next button; the stage's top where neither lies over it.
+  double ceilingOver(double x0, double x1) const {
+    double ceiling = 0;
+    for (const auto& c : frame_->foreground()->children()) {
+      if (c->name != "caption" && c->name != "next" && c->name != "next label") continue;
+      auto b = c->stageBounds();
+      if (b.empty() || b.xMax < x0 || b.xMin > x1) continue;
+      ceiling = std::max(ceiling, b.yMax + kClearance);
+    }
+    return ceiling;
   }
 
   LetterFrame* frame_ = nullptr;

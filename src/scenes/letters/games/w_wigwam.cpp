@@ -1,5 +1,6 @@
 // Letter w: each touch on the white page brings a child out of the wigwam
-// and sends the one before to the next seat, row by row.
+// and sends the one before to the next seat, row by row. The rows nearer
+// the bottom sit in front, so no child's legs hide a face.
 #include <map>
 
 #include "layout/letter_w_layout.h"
@@ -55,7 +56,15 @@ class WigwamGame : public LetterGame {
     int seat = (row_ - 1) * kSeatColumns + (column_ - 1);
     if (seated_[seat]) seated_[seat]->removeSelf();
     out_->setPosition(seatX(column_), seatY(row_));
+    out_->setScale(kSeatedScale, kSeatedScale);
     seated_[seat] = out_;
+    restack();
+  }
+
+  // Back row first, each row in front of the one above it.
+  void restack() {
+    for (auto& child : seated_)
+      if (child) child->toFront();
   }
 
   void laugh() {

@@ -1,5 +1,6 @@
 // Letter y: a yacht sails across the sea for ever; a touch on the sea sends
-// a speedboat racing the other way, one at a time.
+// a speedboat racing the other way, one at a time; a touch while it races
+// splashes.
 #include "layout/letter_y_layout.h"
 #include "scenes/letters/letter_frame.h"
 
@@ -12,6 +13,7 @@ constexpr double kSequenceMs = 600;
 constexpr double kYachtSpeed = 1, kYachtWrapAt = 560, kYachtRestartX = -80;
 constexpr double kSpeedboatSpeed = 7, kSpeedboatGoneAt = -220;
 constexpr const char* kSpeedboatSound = "audio/letters/letterY/speedboat.mp3";
+constexpr const char* kSplashSound = "audio/letters/letterY/splash.mp3";
 
 class YachtGame : public LetterGame {
  public:
@@ -34,15 +36,22 @@ class YachtGame : public LetterGame {
     yacht_->name = "yacht";
     yacht_->play();
     sound_ = frame.scope().loadSound(kSpeedboatSound);
+    splash_ = frame.scope().loadSound(kSplashSound);
     step_ = frame.scope().onFrame([this] { sail(); });
   }
 
   void stop() override { frame_->scope().remove(step_); }
-  void clean() override { frame_->scope().disposeSound(sound_); }
+  void clean() override {
+    frame_->scope().disposeSound(sound_);
+    frame_->scope().disposeSound(splash_);
+  }
 
  private:
   void launchSpeedboat() {
-    if (speedboat_) return;  // one at a time
+    if (speedboat_) {  // one at a time: meanwhile the sea splashes
+      frame_->scope().play(splash_);
+      return;
+    }
     speedboat_ = frame_->stage().newSprite(boats_, speedboatSheet_, {{"move", 1, 2, {}, kSequenceMs, 0}});
     speedboat_->setPosition(kSpeedboatX, kSpeedboatY);
     speedboat_->name = "speedboat";
@@ -67,7 +76,7 @@ class YachtGame : public LetterGame {
   Ref<Group> boats_;
   Ref<Sprite> yacht_, speedboat_;
   SheetPtr speedboatSheet_;
-  SoundId sound_ = 0;
+  SoundId sound_ = 0, splash_ = 0;
   FrameListenerId step_;
 };
 

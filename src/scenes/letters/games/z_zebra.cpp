@@ -1,6 +1,7 @@
-// Letter z: a herd of zebras. A finger over a zebra makes it grow; letting
+// Letter z: a herd of zebras. A finger on a zebra makes it grow; letting
 // go sends it away; when the last has gone the whole herd comes back.
 #include <algorithm>
+#include <string>
 
 #include "layout/letter_z_layout.h"
 #include "scenes/letters/letter_frame.h"
@@ -11,9 +12,6 @@ namespace {
 using namespace layout;
 
 constexpr double kGrownScale = 1.6;
-// A zebra is under the finger within a quarter of its width to either
-// side and this far above or below.
-constexpr double kReachY = 30;
 constexpr const char* kZebraSound = "audio/letters/letterZ/zebra.mp3";
 
 class ZebraGame : public LetterGame {
@@ -42,6 +40,7 @@ class ZebraGame : public LetterGame {
       auto zebra = frame_->stage().newImageFromSheet(herdLayer_, sheet_, z.frame, f.w, f.h);
       zebra->setPosition(z.x, z.y);
       zebra->name = "zebra";
+      zebra->id = std::to_string(z.frame);
       herd_.push_back(zebra);
     }
     std::stable_sort(herd_.begin(), herd_.end(), [](const Ref<Image>& a, const Ref<Image>& b) { return a->y < b->y; });
@@ -59,26 +58,36 @@ class ZebraGame : public LetterGame {
     return true;
   }
 
-  // Zebras under the finger grow, the others shrink back; the frontmost
-  // under it is remembered until the finger finds another.
+  // The frontmost zebra drawn under the finger grows and is remembered; the
+  // others stand at their own size. Where it stands is judged at rest, so a
+  // grown zebra does not swallow its neighbours. The caption keeps its own
+  // touches (it says the letter's name), and over no zebra the remembered
+  // one stays remembered.
   void growUnder(double x, double y) {
     Ref<Image> front;
-    std::size_t frontIndex = 0;
+    if (!onCaption(x, y)) {
+      for (auto it = herd_.rbegin(); it != herd_.rend() && !front; ++it)
+        if (drawnUnder(*it, x, y)) front = *it;
+    }
     for (auto& zebra : herd_) {
-      bool under = std::abs(zebra->x - x) <= zebra->width() / 4 && std::abs(zebra->y - y) <= kReachY;
-      zebra->setScale(under ? kGrownScale : 1, under ? kGrownScale : 1);
-      if (!under) continue;
-      std::size_t index = indexInLayer(zebra);
-      if (!front || index > frontIndex) front = zebra, frontIndex = index;
+      double s = zebra == front ? kGrownScale : 1;
+      zebra->setScale(s, s);
     }
     if (front) remembered_ = front;
   }
 
-  std::size_t indexInLayer(const Ref<Image>& zebra) const {
-    const auto& kids = herdLayer_->children();
-    for (std::size_t i = 0; i < kids.size(); ++i)
-      if (kids[i].get() == zebra.get()) return i;
-    return 0;
+  bool drawnUnder(const Ref<Image>& zebra, double x, double y) const {
+    int frame = std::stoi(zebra->id);
+    DrawnBox b = zebraDrawnBox(frame);
+    double dx = x - zebra->x, dy = y - zebra->y;
+    return dx >= b.left && dx <= b.right && dy >= b.top && dy <= b.bottom;
+  }
+
+  bool onCaption(double x, double y) const {
+    auto caption = frame_->captionText();
+    if (!caption) return false;
+    auto b = caption->stageBounds();
+    return x >= b.xMin && x <= b.xMax && y >= b.yMin && y <= b.yMax;
   }
 
   void sendAway() {

@@ -1,0 +1,92 @@
+// In a real window: a frame drawn with runs of triangles batched per texture
+// shows exactly what drawing each object on its own shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "assets/png_pixels.h"
+#include "platform/device/console.h"
+#include "platform/engine.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Overlapping pictures from two sheets, rotated, scaled, tinted, half
+// transparent and added, with plain shapes and text between them, so runs
+// of one texture are broken and resumed in the draw order.
+void buildScene(cb::Engine& engine) {
+  auto& stage = engine.stage();
+  auto group = stage.newGroup();
+  auto crayons = stage.newImageSheet("images/generic/crayons.png", 13, 71, 24);
+  auto digits = stage.newImageSheet("fonts/font_print_large012.png", 100, 100, 3);
+  for (int i = 0; i < 40; ++i) {
+    auto img = i % 3 == 2 ? stage.newImageFromSheet(group, digits, 1 + i % 3, 60, 60)
+                          : stage.newImageFromSheet(group, crayons, 1 + i % 24, 26, 142);
+    img->setPosition(30 + (i * 37) % 420, 40 + (i * 53) % 240);
+    img->rotation = (i * 29) % 360;
+    img->setScale(0.6 + (i % 5) * 0.2, 1.0 - (i % 4) * 0.15);
+    img->alpha = i % 4 == 0 ? 0.5 : 1.0;
+    if (i % 5 == 1) img->setFillColor({250, 120, 40, 255});
+    if (i % 7 == 3) img->blendMode = cb::BlendMode::Add;
+    if (i % 9 == 4) {
+      auto r = stage.newRect(group, 60 + i * 9, 160, 50, 30);
+      r->alpha = 0.7;
+      r->rotation = i * 11;
+    }
+  }
+  stage.newText(group, "Batch", 240, 160, "Print Bold", 40);
+  stage.newImageFromSheet(group, crayons, 5, 26, 142)->setPosition(250, 160);
+}
+
+bool render(bool batched, const std::string& file) {
+  std::ostringstream sink;
+  cb::Console console(&sink);
+  cb::SdlOptions o;
+  o.assetDir = CB_TEST_ASSET_DIR;
+  o.virtualClock = true;
+  o.hidden = true;
+  o.batchDrawing = batched;
+  std::string error;
+  auto backend = cb::SdlBackend::create(o, console, error);
+  if (!backend) return false;
+  cb::Engine engine(*backend, console);
+  buildScene(engine);
+  for (int i = 0; i < 2; ++i) {
+    backend->pollEvents(engine);
+    engine.runFrame(backend->nowMs());
+    backend->waitForNextFrame();
+  }
+  return backend->saveScreenshot(file);
+}
+
+TEST(BatchedDrawing, SameFrameAsDrawingEachObjectAlone) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+  fs::path dir = fs::temp_directory_path() / ("cb-batch-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  ASSERT_TRUE(render(false, (dir / "single.png").string()));
+  ASSERT_TRUE(render(true, (dir / "batched.png").string()));
+  cb::test::Rgba a, b;
+  ASSERT_TRUE(cb::test::readPng((dir / "single.png").string(), a));
+  ASSERT_TRUE(cb::test::readPng((dir / "batched.png").string(), b));
+  ASSERT_EQ(a.width, b.width);
+  ASSERT_EQ(a.height, b.height);
+  long differing = 0, drawn = 0;
+  int worst = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      int d = 0;
+      for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(a.at(x, y, c) - b.at(x, y, c)));
+      if (d > 0) ++differing;
+      if (a.at(x, y, 0) + a.at(x, y, 1) + a.at(x, y, 2) > 0) ++drawn;
+      worst = std::max(worst, d);
+    }
+  EXPECT_GT(drawn, a.width * a.height / 10) << "the scene drew almost nothing";
+  EXPECT_EQ(differing, 0) << "worst channel difference " << worst;
+  fs::remove_all(dir);
+}
+
+}  // namespace
