@@ -14,8 +14,9 @@ std::string baseName(const std::string& path) {
 }
 
 // Narration that carries no language prefix in its file name.
-constexpr std::array<const char*, 4> kVoiceFolders = {"audio/letters/letterQ/", "audio/letters/letterR/shape_",
-                                                      "audio/letters/letterO/wow", "audio/letters/letterW/laugh"};
+constexpr std::array<const char*, 5> kVoiceFolders = {"audio/letters/letterQ/", "audio/letters/letterR/shape_",
+                                                      "audio/letters/letterO/wow", "audio/letters/letterW/laugh",
+                                                      "audio/spider/giggle"};
 constexpr std::array<const char*, 7> kMusic = {
     "audio/school_bk.mp3",          "audio/letters/generic.mp3", "audio/letters/letterB/b.mp3",
     "audio/letters/letterH/background.mp3", "audio/numbers/0/0-space_bk.mp3", "audio/numbers/2/dance.mp3",

@@ -41,11 +41,13 @@ inline constexpr Hotspot kClassroomHotspots[] = {
     {{436, 76.8, 70, 70}, "scenes.nameScreen"},      // the name tag
 };
 
-// The child's name, 24 units below the name hotspot's centre, on the tag.
+// The child's name, in the middle of the tag's white strip (the tag fills
+// the name hotspot, its top 42 % red), dark, and never wider than the strip.
 inline constexpr double kNameLabelX = 436;
-inline constexpr double kNameLabelY = 100.8;
-inline constexpr double kNameLabelSize = 12;
-inline constexpr Rgb kNameLabelColour{120, 120, 120};
+inline constexpr double kNameLabelY = 92;
+inline constexpr double kNameLabelSize = 17;
+inline constexpr double kNameLabelMaxWidth = 52;
+inline constexpr Rgb kNameLabelColour{36, 40, 48};
 
 }  // namespace cb::layout
 

@@ -36,7 +36,8 @@ enum RateAnswer { kDismissed = 0, kOk = 1, kRemindLater = 2, kNever = 3 };
 constexpr double kSpiderMoveMs = 1000;
 constexpr double kSpiderReplayMs = 8000;
 
-constexpr double kCupboardCloseMs = 2000;
+// Long enough for a child to see the caterpillar inside and tap it.
+constexpr double kCupboardCloseMs = 5000;
 
 // The horse swings between -12 and +12 degrees, six times forward.
 constexpr double kHorseTilt = 12;
@@ -54,12 +55,18 @@ constexpr RobotLeg kRobotUp{0, -40, 2200};
 constexpr RobotLeg kRobotRight{25, 0, 1100};
 constexpr double kRobotHomeMs = 2200;
 
-// A puff grows from 0.2 while rising and turning.
+// A burst grows from 0.2 to well past its frame while rising and turning,
+// then fades; sparks fly out from its middle meanwhile.
 constexpr double kPuffDx = 2, kPuffDy = -10;
 constexpr double kPuffStartScale = 0.2;
+constexpr double kPuffEndScale = 1.7;
 constexpr double kPuffRise = 15;
 constexpr double kPuffRotation = -26;
 constexpr double kPuffMs = 400;
+constexpr double kPuffFadeMs = 250;
+constexpr int kSparks = 10;
+constexpr double kSparkReach = 58;
+constexpr double kPi = 3.14159265358979323846;
 
 // The helicopter flies nearly one turn of a circle, one point per frame.
 constexpr int kHelicopterFrames[] = {3, 1, 2};
@@ -316,11 +323,27 @@ class Classroom : public AppScene {
     puff->setScale(kPuffStartScale, kPuffStartScale);
     puff->name = "explosion";
     puff->id = std::to_string(n);
-    TweenTo to{.y = puff->y - kPuffRise, .xScale = 1, .yScale = 1, .rotation = kPuffRotation};
+    TweenTo to{.y = puff->y - kPuffRise, .xScale = kPuffEndScale, .yScale = kPuffEndScale, .rotation = kPuffRotation};
     Ref<DisplayObject> target = puff;
     tweens_.push_back(scope().tween(puff, to, kPuffMs, [this, target] {
-      if (auto* p = target.get()) p->removeSelf();
-      exploding_ = false;
+      tweens_.push_back(scope().tween(target, TweenTo{.alpha = 0}, kPuffFadeMs, [this, target] {
+        if (auto* p = target.get()) p->removeSelf();
+        exploding_ = false;
+      }));
+    }));
+    for (int i = 0; i < kSparks; ++i) addSpark(puff->x, puff->y, i);
+  }
+
+  void addSpark(double x, double y, int i) {
+    double a = (i + 0.5 * (i % 2)) * 2 * kPi / kSparks;
+    double reach = kSparkReach * (i % 3 == 0 ? 1.0 : 0.75);
+    auto spark = stage().newCircle(toys_, x, y, i % 2 ? 2.5 : 3.5);
+    spark->setFillColor(i % 3 == 0 ? Color{255, 224, 102, 255} : Color{255, 146, 43, 255});
+    spark->name = "spark";
+    Ref<DisplayObject> target = spark;
+    TweenTo to{.x = x + std::cos(a) * reach, .y = y + std::sin(a) * reach, .alpha = 0};
+    tweens_.push_back(scope().tween(spark, to, kPuffMs + kPuffFadeMs, [target] {
+      if (auto* s = target.get()) s->removeSelf();
     }));
   }
 
@@ -414,6 +437,8 @@ class Classroom : public AppScene {
     const auto& c = L::kNameLabelColour;
     label->setFillColor({static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
                          static_cast<std::uint8_t>(c.b), 255});
+    // A long name gets a smaller size, so it stays on the tag.
+    label->shrinkToWidth(L::kNameLabelMaxWidth);
     label->name = "nameLabel";
   }
 

@@ -12,6 +12,10 @@ namespace {
 
 constexpr double kPlayX = 225.6, kPlayY = 192;  // 47 % and 60 % of the stage
 constexpr double kLeaveDelayMs = 500;
+// The play button breathes gently (12 % larger and back, 1.6 s a breath), so
+// a child sees it is the thing to tap.
+constexpr double kPulseScale = 1.12;
+constexpr double kPulseHalfMs = 800;
 
 class Splash : public AppScene {
  public:
@@ -37,10 +41,12 @@ class Splash : public AppScene {
     play_->setScale(state().buttonXScale, state().buttonYScale);
     play_->name = "play";
     play_->onTouch([this](const TouchEvent& e) { return onPlay(e); });
+    pulse(true);
     return root_;
   }
 
   void clean() override {
+    scope().cancel(pulse_);
     scope().cancel(leaveTimer_);
     scope().disposeSound(bell_);
     scope().disposeSound(chimes_);
@@ -59,12 +65,22 @@ class Splash : public AppScene {
     if (info.caps) state().childCaps = *info.caps;
   }
 
+  void pulse(bool grow) {
+    double k = grow ? kPulseScale : 1;
+    TweenTo to{.xScale = state().buttonXScale * k, .yScale = state().buttonYScale * k};
+    pulse_ = scope().tween(play_, to, kPulseHalfMs, [this, grow] {
+      if (!leaving_) pulse(!grow);
+    }, 0, Easing::InOutQuad);
+  }
+
   bool onPlay(const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
       play_->alpha = 0.8;
     } else if (e.phase == TouchPhase::Ended && !leaving_) {
       leaving_ = true;
       play_->alpha = 1;
+      scope().cancel(pulse_);
+      play_->setScale(state().buttonXScale, state().buttonYScale);
       scope().play(bell_, 0, 0);
       leaveTimer_ = scope().timer(kLeaveDelayMs, [this] {
         stopActiveChannels(mixer());
@@ -76,6 +92,7 @@ class Splash : public AppScene {
 
   Ref<Group> root_;
   Ref<Image> play_;
+  TweenId pulse_;
   SoundId bell_ = 0, chimes_ = 0, music_ = 0;
   std::unique_ptr<Database> db_;
   bool leaving_ = false;

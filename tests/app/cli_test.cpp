@@ -71,6 +71,22 @@ TEST(Cli, HeadlessTraceShowsSplashSoundsStoreAndTheSwitch) {
   std::filesystem::remove_all(docs);
 }
 
+// --kiosk starts the child lock; a script opens the corner as after the
+// check and ends it there, and sets a volume the trace then shows.
+TEST(Cli, KioskStartsTheChildLockAndTheCornerEndsIt) {
+  auto docs = freshDir("cli-kiosk");
+  auto script = writeScript("scene classroom\nwait 500\nset music 2\ngrownups\nwait 400\nset childLock off\nquit\n");
+  Outcome r = run(std::string(CB_APP_BINARY) + " --headless --kiosk --trace --script " + script + " --documents " +
+              docs.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  long on = timeOf(r.out, "lock on"), off = timeOf(r.out, "lock off");
+  ASSERT_GE(on, 0) << r.out;
+  EXPECT_GT(off, on);
+  EXPECT_GE(timeOf(r.out, "volume 1 0.5"), 0) << r.out;  // the school music at step 2
+  EXPECT_GE(timeOf(r.out, "scene scenes.grownups"), 0);
+  std::filesystem::remove_all(docs);
+}
+
 TEST(Cli, BadScriptsAndOptionsAreRefusedWithAReason) {
   auto script = writeScript("wait soon\n");
   Outcome r = run(std::string(CB_APP_BINARY) + " --headless --script " + script);

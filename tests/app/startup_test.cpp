@@ -1,5 +1,7 @@
 // Start-up and the splash scene on the headless backend.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sqlite3.h>
 
 #include "app/app_state.h"
@@ -75,6 +77,26 @@ TEST(Splash, TwoQuickTapsLeadToOneSwitch500msAfterTheFirst) {
   EXPECT_EQ(h.engine().scenes().switches(), 2);
   // Nothing of the splash stays: its play button is gone with it.
   EXPECT_FALSE(h.find("play").valid());
+}
+
+// The play button breathes so a child sees it is the thing to tap; once
+// tapped it stands still at its own size.
+TEST(Splash, ThePlayButtonBreathesUntilItIsTapped) {
+  Harness h;
+  auto play = h.find("play");
+  ASSERT_TRUE(play.valid());
+  double base = play->yScale, smallest = 10, largest = 0;
+  for (int i = 0; i < 60; ++i) {
+    h.frames(1);
+    smallest = std::min(smallest, play->yScale);
+    largest = std::max(largest, play->yScale);
+  }
+  EXPECT_NEAR(smallest, base, 0.01);
+  EXPECT_NEAR(largest, base * 1.12, 0.01);
+  h.tap(225.6, 192);
+  EXPECT_DOUBLE_EQ(play->yScale, base);
+  h.frames(5);
+  EXPECT_DOUBLE_EQ(play->yScale, base);
 }
 
 TEST(Splash, ATouchThatEndsElsewhereKeepsTheButtonPressedAndStays) {

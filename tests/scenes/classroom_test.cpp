@@ -218,7 +218,10 @@ TEST_F(ClassroomTest, TheCupboardOpensLeadsToTheCaterpillarAndClosesItself) {
   EXPECT_TRUE(h.find("cupboardOpen").valid());
   EXPECT_FALSE(h.find("cupboard").valid());
   EXPECT_EQ(playsOf(h, "audio/classroom/cupboard.mp3"), 1);
-  h.advance(2100);
+  // Open for five seconds: time to see the caterpillar and tap it.
+  h.advance(4800);
+  EXPECT_TRUE(h.find("cupboardOpen").valid());
+  h.advance(300);
   EXPECT_TRUE(h.find("cupboard").valid());
   EXPECT_FALSE(h.find("cupboardOpen").valid());
   EXPECT_EQ(playsOf(h, "audio/classroom/cupboard.mp3"), 2);
@@ -280,8 +283,14 @@ TEST_F(ClassroomTest, AnExplosionShowsOnePuffAtATime) {
   EXPECT_EQ(playsOf(h, "audio/classroom/explosion" + puff->id + ".mp3"), 1);
   h.tap(area.cx, area.cy);
   EXPECT_EQ(playsOf(h, "audio/classroom/explosion"), 1);
-  h.advance(450);
+  // A real burst: it grows past its 64-unit frame and sparks fly out.
+  h.advance(400);
+  ASSERT_TRUE(puff.valid());
+  EXPECT_GT(puff->stageBounds().xMax - puff->stageBounds().xMin, 90);
+  EXPECT_GE(countNamed(puff->parent()->ref<Group>(), "spark"), 10);
+  h.advance(300);
   EXPECT_FALSE(puff.valid());
+  EXPECT_EQ(countNamed(h.find("helicopter")->parent()->ref<Group>(), "spark"), 0);
   h.tap(area.cx, area.cy);
   EXPECT_EQ(playsOf(h, "audio/classroom/explosion"), 2);
 }
@@ -340,6 +349,10 @@ TEST_P(ClassroomNameLabel, ShowsTheNameCutAndCapitalised) {
   EXPECT_EQ(label->text(), c.shown);
   EXPECT_EQ(label->x, L::kNameLabelX);
   EXPECT_EQ(label->y, L::kNameLabelY);
+  // On the tag's white strip, whatever its length, and dark.
+  auto b = label->stageBounds();
+  EXPECT_LE(b.xMax - b.xMin, L::kNameLabelMaxWidth + 0.5);
+  EXPECT_LT(label->color.r, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClassroomNameLabel,
@@ -347,7 +360,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassroomNameLabel,
                                            LabelCase{"anna", "false", "anna"},
                                            LabelCase{"abcdefghij", "both", "Abcdefghij"},
                                            LabelCase{"abcdefghijk", "both", "Abcdefghij..."},
-                                           LabelCase{"abcdefghijk", "true", "ABCDEFGHIJ..."}));
+                                           LabelCase{"abcdefghijk", "true", "ABCDEFGHIJ..."},
+                                           LabelCase{"christopher", "true", "CHRISTOPHE..."},
+                                           LabelCase{"wwwwwwwwww", "true", "WWWWWWWWWW"}));
 
 }  // namespace
 }  // namespace cb::test

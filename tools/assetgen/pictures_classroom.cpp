@@ -131,8 +131,8 @@ void nameTag(Pen& pen, const Area& a) {
   pen.restore();
   pen.text("HELLO", Font::PrintBold, 11, x + w / 2, y + 9, kWhite);
   pen.text("my name is", Font::PrintBold, 8, x + w / 2, y + 20, kWhite);
-  // Where the name label stands.
-  pen.stroke({{x + 8, kNameLabelY + 8}, {x + w - 8, kNameLabelY + 8}}, 1, rgb(0xced4da));
+  // The line the name stands on, near the strip's bottom edge.
+  pen.stroke({{x + 8, y + h - 6}, {x + w - 8, y + h - 6}}, 1, rgb(0xced4da));
   pen.outline = 1.5;
   pen.circle(x + w / 2, y - 1, 3, rgb(0x4dabf7));
 }
@@ -419,8 +419,9 @@ void spider(Pen& pen, int frame) {
 }
 
 void explosion(Pen& pen, int frame) {
-  // Frames 1 to 3 grow from a spark to a full burst.
-  double r = 14 + frame * 8;
+  // Three bursts, each filling most of its frame: the app grows one from
+  // small to large and lets it fade.
+  double r = 22 + frame * 2;
   pen.outline = 2;
   pen.star(42, 41, r * 1.35, r * 0.75, 10, rgb(0xff6b6b), frame * 7);
   pen.star(42, 41, r * 1.05, r * 0.6, 8, rgb(0xffa94d), -frame * 5);

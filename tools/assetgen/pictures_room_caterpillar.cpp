@@ -58,7 +58,7 @@ constexpr FruitLook kFruits[25] = {
     {Kind::Apple, 0xfa5252},      {Kind::Apple, 0x82c91e},    {Kind::Apple, 0xfcc419},  {Kind::Pear, 0xa9e34b},
     {Kind::Pear, 0xffd43b},       {Kind::Round, 0xfd7e14},    {Kind::Round, 0xffe066},  {Kind::Round, 0x94d82d},
     {Kind::Round, 0xf783ac},      {Kind::Round, 0x9c36b5},    {Kind::Cherries, 0xe03131}, {Kind::Cherries, 0xa61e4d},
-    {Kind::Strawberry, 0xf03e3e}, {Kind::Strawberry, 0xe8590c}, {Kind::Banana, 0xffd43b}, {Kind::Banana, 0xfab005},
+    {Kind::Strawberry, 0xf03e3e}, {Kind::Strawberry, 0xe03131}, {Kind::Banana, 0xffd43b}, {Kind::Banana, 0xfab005},
     {Kind::Grapes, 0x862e9c},     {Kind::Grapes, 0x94d82d},   {Kind::Grapes, 0x5f3dc4}, {Kind::Melon, 0xfa5252},
     {Kind::Melon, 0xff8787},      {Kind::Apple, 0xc92a2a},    {Kind::Round, 0xff922b},  {Kind::Pear, 0x74b816},
     {Kind::Cherries, 0xf03e3e},
@@ -94,10 +94,14 @@ void fruit(Pen& pen, int frame) {
       pen.circle(24, 26, 7, c);
       break;
     case Kind::Strawberry:
-      pen.polygon({{5, 10}, {29, 10}, {17, 33}}, c);
-      pen.star(17, 9, 7, 3, 5, rgb(0x37b24d));
-      for (auto [x, y] : {std::pair{12.0, 15.0}, {20.0, 14.0}, {16.0, 21.0}, {22.0, 20.0}, {14.0, 27.0}})
-        pen.dot(x, y, 1, rgb(0xfff3bf));
+      // Round shoulders, a blunt rounded tip, yellow seeds all over and a
+      // leafy crown with a stalk: a berry, never a carrot.
+      pen.blob({{17, 12}, {24, 9}, {30, 13}, {30, 20}, {25, 28}, {17, 33}, {9, 28}, {4, 20}, {4, 13}, {10, 9}}, c);
+      for (auto [x, y] : {std::pair{10.0, 15.0}, {17.0, 15.0}, {24.0, 15.0}, {13.0, 21.0}, {21.0, 21.0},
+                          {8.0, 20.0}, {26.0, 20.0}, {17.0, 26.0}, {13.0, 27.0}, {21.0, 27.0}})
+        pen.dot(x, y, 1.1, rgb(0xffe066));
+      pen.star(17, 10, 8, 3, 6, rgb(0x37b24d));
+      pen.line(17, 8, 18, 2, 2, rgb(0x2b8a3e));
       break;
     case Kind::Banana:
       pen.blob({{5, 10}, {10, 22}, {20, 27}, {30, 23}, {24, 30}, {12, 30}, {4, 20}}, c);

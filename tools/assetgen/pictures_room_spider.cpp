@@ -1,6 +1,6 @@
 // The spider room: a dim attic corner with a big web whose middle is where
 // the spider's walk ends, the spider seen from above in four walking steps
-// (head towards the bottom of its frame), and the big spider of the scare.
+// (head towards the bottom of its frame), and the big funny spider of the surprise.
 #include <cmath>
 
 #include "layout/spider_layout.h"
@@ -82,46 +82,55 @@ void walker(Pen& pen, int frame) {
   pen.dot(cx + 3.5, cy + 17, 1.2, kInk);
 }
 
-// Face on, legs spread wide, big eyes and fangs: a fright, not a nightmare.
-void scarySpider(Pen& pen) {
+// The surprise: face on, legs waving, big round eyes looking cross-eyed,
+// rosy cheeks, a wide smile with its tongue out and a little party hat. A
+// funny face to giggle at, never teeth or fangs.
+void surpriseSpider(Pen& pen) {
   const double w = kScarySpider.w, h = kScarySpider.h, cx = w / 2, cy = h / 2 + 10;
+  const Rgb body = rgb(0x7950f2), head = rgb(0x9775fa), cheek = rgb(0xffa8a8);
   pen.outline = 3;
   for (int side : {-1, 1})
     for (int i = 0; i < 4; ++i) {
       double a = (-40 + i * 26) * kPi / 180;
-      double kx = cx + side * (90 + 30 * std::cos(a)), ky = cy - 60 + i * 22;
-      double fx = cx + side * (150 + 45 * std::cos(a)), fy = cy + 10 + i * 26 + std::sin(a) * 20;
-      pen.polyline({{cx + side * 40.0, cy - 10 + i * 10}, {kx, ky}, {fx, fy}}, 9, kLegs);
+      double kx = cx + side * (90 + 30 * std::cos(a)), ky = cy - 64 + i * 20;
+      double fx = cx + side * (150 + 40 * std::cos(a)), fy = cy - 70 + i * 34;
+      pen.polyline({{cx + side * 40.0, cy - 10 + i * 10}, {kx, ky}, {fx, fy}}, 9, body);
+      // Round little shoes at the ends of the legs.
+      pen.circle(fx, fy, 7, rgb(0xffd43b));
     }
-  pen.ellipse(cx, cy - 30, 62, 56, kBody);
-  pen.circle(cx, cy + 24, 50, rgb(0x4c3a63));
-  // Hairs.
+  pen.ellipse(cx, cy - 34, 60, 48, body);
   pen.outline = 0;
-  for (int i = 0; i < 18; ++i) {
-    double a = (200 + i * 8) * kPi / 180;
-    pen.stroke({{cx + std::cos(a) * 58, cy - 30 + std::sin(a) * 52}, {cx + std::cos(a) * 68, cy - 30 + std::sin(a) * 62}},
-               2, kLegs);
-  }
-  pen.outline = 2.5;
+  for (int i = 0; i < 5; ++i) pen.circle(cx - 36 + i * 18, cy - 52 + (i % 2) * 10, 6, rgb(0xb197fc));
+  pen.outline = 3;
+  pen.circle(cx, cy + 22, 52, head);
+  // A party hat on the head.
+  pen.polygon({{cx - 18, cy - 24}, {cx + 18, cy - 24}, {cx + 4, cy - 70}}, rgb(0x4dabf7));
+  pen.outline = 0;
+  pen.circle(cx + 4, cy - 72, 7, rgb(0xffd43b));
+  for (int k = 0; k < 3; ++k) pen.dot(cx - 6 + k * 8, cy - 36 - k * 10, 3, kWhite);
+  // Big googly eyes, looking at each other.
+  pen.outline = 3;
   for (int side : {-1, 1}) {
-    pen.circle(cx + side * 20, cy + 12, 15, kWhite);
+    pen.circle(cx + side * 21, cy + 8, 17, kWhite);
     pen.outline = 0;
-    pen.circle(cx + side * 17, cy + 15, 8, rgb(0xe03131));
-    pen.dot(cx + side * 16, cy + 16, 4, kInk);
-    pen.dot(cx + side * 14, cy + 11, 2, kWhite);
-    pen.outline = 2.5;
-    pen.circle(cx + side * 42, cy - 2, 6, kWhite);
+    pen.dot(cx + side * 13, cy + 12, 7, kInk);
+    pen.dot(cx + side * 11, cy + 9, 2.4, kWhite);
+    pen.ellipse(cx + side * 36, cy + 36, 10, 7, cheek);
+    pen.outline = 3;
   }
-  pen.polygon({{cx - 22, cy + 50}, {cx - 10, cy + 50}, {cx - 16, cy + 70}}, kWhite);
-  pen.polygon({{cx + 10, cy + 50}, {cx + 22, cy + 50}, {cx + 16, cy + 70}}, kWhite);
+  // A wide smile with the tongue out.
   pen.outline = 0;
-  pen.stroke({{cx - 26, cy + 46}, {cx, cy + 54}, {cx + 26, cy + 46}}, 3, kInk);
+  pen.stroke({{cx - 28, cy + 40}, {cx - 14, cy + 54}, {cx, cy + 57}, {cx + 14, cy + 54}, {cx + 28, cy + 40}}, 4, kInk);
+  pen.outline = 2.5;
+  pen.ellipse(cx + 6, cy + 62, 9, 11, rgb(0xff6b6b));
+  pen.outline = 0;
+  pen.stroke({{cx + 6, cy + 56}, {cx + 6, cy + 66}}, 1.5, rgb(0xc92a2a));
 }
 
 void addSpiderPictures(Registry& r) {
   r.add(kSpiderBackground.path, 480, 320, room);
   r.addSheet(kSpiderWalkSheet, walker);
-  r.add(kScarySpider.path, int(kScarySpider.w), int(kScarySpider.h), scarySpider);
+  r.add(kScarySpider.path, int(kScarySpider.w), int(kScarySpider.h), surpriseSpider);
 }
 
 }  // namespace

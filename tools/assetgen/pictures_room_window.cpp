@@ -1,7 +1,8 @@
 // The farm window: the farm with its eight animals, each standing inside
-// the ellipse that covers it, and per animal a five-piece jigsaw cut from
-// one drawing: the loose pieces, each piece in its place on the board, the
-// empty board and the whole picture.
+// the ellipse that covers it, the animal's silhouette shown on its ellipse,
+// and per animal a five-piece jigsaw cut from one drawing: the loose
+// pieces, each piece in its place on the board, the empty board and the
+// whole picture.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -177,6 +178,10 @@ void drawAnimal(Pen& p, int k, double x, double y, double w, double h) {
 
 // ---- The farm: every animal inside its ellipse, as large as fits.
 
+struct Box2 {
+  double x, y, w, h;
+};
+
 bool insideEllipse(const FarmAnimal& a, double x, double y) {
   double t = -a.rotation * M_PI / 180, dx = x - a.ellipseX, dy = y - a.ellipseY;
   double qx = dx * std::cos(t) - dy * std::sin(t), qy = dx * std::sin(t) + dy * std::cos(t);
@@ -184,7 +189,9 @@ bool insideEllipse(const FarmAnimal& a, double x, double y) {
   return (qx * qx) / (rx * rx) + (qy * qy) / (ry * ry) <= 1;
 }
 
-void farmAnimal(Pen& p, int k) {
+// Where animal k stands on the farm: the largest box of its proportions
+// inside its ellipse, centred on it.
+Box2 farmAnimalBox(int k) {
   const FarmAnimal& a = kFarmAnimals[k];
   const Look& look = kLooks[k];
   double lo = 0, hi = 4;
@@ -195,7 +202,27 @@ void farmAnimal(Pen& p, int k) {
     (fits ? lo : hi) = s;
   }
   double w = look.w * lo, h = look.h * lo;
-  drawAnimal(p, k, a.ellipseX - w / 2, a.ellipseY - h / 2, w, h);
+  return {a.ellipseX - w / 2, a.ellipseY - h / 2, w, h};
+}
+
+void farmAnimal(Pen& p, int k) {
+  Box2 b = farmAnimalBox(k);
+  drawAnimal(p, k, b.x, b.y, b.w, b.h);
+}
+
+// What the white ellipse of an animal not found yet shows: the animal's
+// shape in one soft colour, where it stands on the farm. The picture is the
+// ellipse's bounding square (2 radii), centred on the ellipse.
+void farmSilhouette(Pen& p, int k) {
+  const FarmAnimal& a = kFarmAnimals[k];
+  Box2 b = farmAnimalBox(k);
+  cairo_t* cr = p.cr();
+  cairo_push_group(cr);
+  drawAnimal(p, k, b.x - (a.ellipseX - a.radius), b.y - (a.ellipseY - a.radius), b.w, b.h);
+  cairo_pattern_t* shape = cairo_pop_group(cr);
+  cairo_set_source_rgba(cr, 0x84 / 255.0, 0x94 / 255.0, 0xb0 / 255.0, 0.7);
+  cairo_mask(cr, shape);
+  cairo_pattern_destroy(shape);
 }
 
 void farm(Pen& p) {
@@ -300,19 +327,25 @@ void clipToCovered(cairo_t* cr, const FarmAnimal& a) {
 
 // Piece n's part of the board: its own box, less the parts of other boxes
 // that lie nearer to their own piece's centre. The five parts tile the
-// covered board without a gap or an overlap.
-void clipToPiece(cairo_t* cr, const FarmAnimal& a, int n) {
+// covered board; each reaches `overlap` units past the lines it shares with
+// a neighbour, so snapped pieces (the same picture under both) leave no
+// seam where their smoothed edges meet.
+constexpr double kSeamOverlap = 1.5;
+
+void clipToPiece(cairo_t* cr, const FarmAnimal& a, int n, double overlap = 0) {
   clipToCovered(cr, a);
   Box own = pieceBox(a, n);
   cairo_new_path(cr);
-  cairo_rectangle(cr, own.x, own.y, own.w, own.h);
+  cairo_rectangle(cr, own.x - overlap, own.y - overlap, own.w + 2 * overlap, own.h + 2 * overlap);
   cairo_clip(cr);
   double cx = own.x + own.w / 2, cy = own.y + own.h / 2;
   for (int j = 0; j < 5; ++j) {
     if (j == n) continue;
     Box other = pieceBox(a, j);
     double ox = other.x + other.w / 2, oy = other.y + other.h / 2;
-    double mx = (cx + ox) / 2, my = (cy + oy) / 2, dx = ox - cx, dy = oy - cy;
+    double dx = ox - cx, dy = oy - cy, len = std::hypot(dx, dy);
+    double mx = (cx + ox) / 2, my = (cy + oy) / 2;
+    if (len > 0) mx += dx / len * overlap, my += dy / len * overlap;
     // The other box, cut down to its side of the line between the two centres.
     std::vector<Pt> poly = {{other.x, other.y}, {other.x + other.w, other.y}, {other.x + other.w, other.y + other.h},
                             {other.x, other.y + other.h}};
@@ -340,7 +373,33 @@ void clipToPiece(cairo_t* cr, const FarmAnimal& a, int n) {
   cairo_new_path(cr);
 }
 
+// The finished picture: the whole drawing in a rounded box round every
+// piece, one smooth outline (the pieces' own union has steps).
 void fullPicture(Pen& p, int k) {
+  const FarmAnimal& a = kFarmAnimals[k];
+  double x0 = kBoardSize, y0 = kBoardSize, x1 = 0, y1 = 0;
+  for (int n = 0; n < 5; ++n) {
+    Box b = pieceBox(a, n);
+    x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
+    x1 = std::max(x1, b.x + b.w), y1 = std::max(y1, b.y + b.h);
+  }
+  x0 = std::max(x0, 0.0), y0 = std::max(y0, 0.0), x1 = std::min(x1, kBoardSize), y1 = std::min(y1, kBoardSize);
+  cairo_t* cr = p.cr();
+  const double r = 14;
+  p.save();
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x1 - r, y0 + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x1 - r, y1 - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x0 + r, y1 - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x0 + r, y0 + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+  cairo_clip(cr);
+  puzzlePicture(p, k);
+  p.restore();
+}
+
+// The ghost on the empty board shows exactly where the pieces go.
+void coveredPicture(Pen& p, int k) {
   p.save();
   clipToCovered(p.cr(), kFarmAnimals[k]);
   puzzlePicture(p, k);
@@ -349,7 +408,7 @@ void fullPicture(Pen& p, int k) {
 
 void placedPiece(Pen& p, int k, int n) {
   p.save();
-  clipToPiece(p.cr(), kFarmAnimals[k], n);
+  clipToPiece(p.cr(), kFarmAnimals[k], n, kSeamOverlap);
   puzzlePicture(p, k);
   p.restore();
 }
@@ -368,7 +427,7 @@ void loosePiece(Pen& p, int k, int n) {
 void emptyBoard(Pen& p, int k) {
   cairo_t* cr = p.cr();
   cairo_push_group(cr);
-  fullPicture(p, k);
+  coveredPicture(p, k);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, 0.3);
 }
@@ -386,6 +445,8 @@ void addFarmPictures(Registry& r) {
     }
     r.add(base + "_empty.png", board, board, [k](Pen& p) { emptyBoard(p, k); });
     r.add(base + "_full.png", board, board, [k](Pen& p) { fullPicture(p, k); });
+    const int square = int(2 * a.radius);
+    r.add(base + "_hidden.png", square, square, [k](Pen& p) { farmSilhouette(p, k); });
   }
 }
 

@@ -331,6 +331,15 @@ soft_tick() {
   rm -f "$1.t.wav"
 }
 
+# soft_fill OUT: a short, quiet swish, a region of the colouring book filled.
+soft_fill() {
+  gen "$1.a.wav" 0.3 pinknoise : highpass 500 lowpass 2200 fade h 0.06 0.3 0.2 gain -n -1
+  gen "$1.b.wav" 0.3 sine 660:990 : fade h 0.03 0.3 0.22 gain -22
+  layer "$1.m.wav" "0:$1.a.wav" "0:$1.b.wav"
+  fx "$1.m.wav" "$1" gain -n -15
+  rm -f "$1.a.wav" "$1.b.wav" "$1.m.wav"
+}
+
 # traced_cheer OUT: bells climbing over a short, light cheer, a glyph traced.
 traced_cheer() {
   fanfare "$1.f.wav"
@@ -689,6 +698,7 @@ audio/generic/puzzle_ping.mp3          ping 1760
 audio/generic/puzzle_completed.mp3     fanfare
 audio/generic/traced_cheer.mp3         traced_cheer
 audio/generic/crayon_tick.mp3          soft_tick 2600
+audio/colouringbook/fill.mp3           soft_fill
 audio/letters/letterA/whoosh.mp3       whoosh 0.5
 audio/letters/letterB/bell.mp3         bike_bell
 audio/letters/letterC/scribble.mp3     scribble
@@ -761,7 +771,6 @@ audio/picture/bird4.mp3                birdcall 4 3
 audio/picture/bird5.mp3                birdcall 5 8
 audio/picture/bird6.mp3                birdcall 6 5
 audio/picture/balloon_pop2.mp3         pop
-audio/spider/scary.mp3                 scary
 audio/letters/letterY/sea14.mp3        sea_loop
 audio/letters/letterN/night.mp3        night_loop
 audio/numbers/7/7-water_bk.mp3         water_loop

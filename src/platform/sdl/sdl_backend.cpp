@@ -699,6 +699,11 @@ class SdlDevice : public Device {
     if (on == childLocked_) return;
     childLocked_ = on;
     console_.trace(on ? "lock on" : "lock off");
+#ifdef __EMSCRIPTEN__
+    // In a browser the page does it: full screen and a wake lock.
+    web::setChildLock(on);
+    return;
+#endif
     if (!window_) return;
     SDL_SetWindowFullscreen(window_, on || fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_SetWindowKeyboardGrab(window_, on ? SDL_TRUE : SDL_FALSE);

@@ -34,6 +34,9 @@ EM_JS(void, cbFrameWork, (double ms), {
 EM_JS(void, cbSceneShown, (const char* id), {
   if (Module.cbSceneShown) Module.cbSceneShown(UTF8ToString(id));
 });
+EM_JS(void, cbChildLock, (int on), {
+  if (Module.cbChildLock) Module.cbChildLock(on != 0);
+});
 
 struct Loop {
   Engine* engine = nullptr;
@@ -96,5 +99,7 @@ void runMainLoop(Engine& engine) {
   // The caller's stack is kept (not unwound), so what main() made lives on.
   emscripten_set_main_loop_arg(tick, loop, 0, true);
 }
+
+void setChildLock(bool on) { cbChildLock(on ? 1 : 0); }
 
 }  // namespace cb::web

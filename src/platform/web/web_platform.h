@@ -9,6 +9,10 @@ namespace web {
 
 // Installs the asset fetcher, the scene gate and the documents hook.
 void install();
+// The child lock in a browser: the page's script (Module.cbChildLock) asks
+// for full screen and a screen wake lock where the browser allows, and
+// lets both go when it is turned off.
+void setChildLock(bool on);
 // Hands the frame loop to the browser. Never returns: the caller's stack,
 // and so everything main() made, stays as it is while the page runs.
 void runMainLoop(Engine& engine);

@@ -1,6 +1,9 @@
-// The caterpillar crawls round the lawn without stopping; a tap turns it
-// towards the tap, fruit appears at random places, and each fruit it
+// The caterpillar crawls round the lawn without stopping; a tap sends it
+// straight towards the tapped point, fruit appears at random places, and each fruit it
 // touches is eaten with a crunch and makes it faster.
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/app_scene.h"
 #include "layout/caterpillar_layout.h"
@@ -32,6 +35,9 @@ constexpr int kFruitMinX = 20, kFruitMaxX = 460, kFruitMinY = 20, kFruitMaxY = 3
 
 // Headings (degrees): at 0 it faces right.
 constexpr double kRight = 0, kDown = 90, kUp = -90, kLeft = 180;
+constexpr double kPi = 3.14159265358979323846;
+// A tap on the caterpillar's own middle gives no direction.
+constexpr double kTapDeadZone = 1;
 
 constexpr const char* kCrunch = "audio/caterpillar/crunch.mp3";
 
@@ -47,6 +53,7 @@ class Caterpillar : public AppScene {
   void buildCaterpillar();
   void step();
   void turnAtEdges();
+  void edgeTurn(double x, double y, bool place);
   void head(double rotation, Vec2 step);
   void addFruit();
   bool onLawnTap(const TapEvent& e);
@@ -120,19 +127,35 @@ void Caterpillar::step() {
 }
 
 // Only the first rule that applies: round the border counter-clockwise.
+// Heading across the lawn (after a tap) it can reach a corner, past two
+// edges at once: the other coordinate comes back into the band too, and a
+// turn that would lead straight out over the other edge takes that edge's
+// turn as well, so it is never outside for two frames running.
 void Caterpillar::turnAtEdges() {
   auto& c = *caterpillar_;
-  if (c.x >= kFarX) {
-    c.x = kFarX - 1;
+  bool outside = c.x >= kFarX || c.x <= kMargin || c.y >= kFarY || c.y <= kMargin;
+  if (!outside) return;
+  edgeTurn(c.x, c.y, true);
+  c.x = std::clamp(c.x, kMargin + 1, kFarX - 1);
+  c.y = std::clamp(c.y, kMargin + 1, kFarY - 1);
+  edgeTurn(c.x + step_.x, c.y + step_.y, false);
+}
+
+// The turn for a caterpillar at (x, y), if it is at an edge; `place` puts
+// it back inside that edge as well.
+void Caterpillar::edgeTurn(double x, double y, bool place) {
+  auto& c = *caterpillar_;
+  if (x >= kFarX) {
+    if (place) c.x = kFarX - 1;
     head(kUp, {0, -speed_});
-  } else if (c.x <= kMargin) {
-    c.x = kMargin + 1;
+  } else if (x <= kMargin) {
+    if (place) c.x = kMargin + 1;
     head(kDown, {0, speed_});
-  } else if (c.y >= kFarY) {
-    c.y = kFarY - 1;
+  } else if (y >= kFarY) {
+    if (place) c.y = kFarY - 1;
     head(kRight, {speed_, 0});
-  } else if (c.y <= kMargin) {
-    c.y = kMargin + 1;
+  } else if (y <= kMargin) {
+    if (place) c.y = kMargin + 1;
     head(kLeft, {-speed_, 0});
   }
 }
@@ -153,21 +176,15 @@ void Caterpillar::addFruit() {
                           .sensor = true});
 }
 
-// Each tap turns it a quarter: from across to up or down, from up or down
-// to right or left; never back the way it came.
+// A tap sends it straight towards the tapped point at its current speed,
+// so the child steers it onto a fruit by tapping the fruit. The edges still
+// turn it along the border when it gets there.
 bool Caterpillar::onLawnTap(const TapEvent& e) {
   const auto& c = *caterpillar_;
-  if (step_.y == 0) {
-    if (e.y > c.y)
-      head(kDown, {0, speed_});
-    else
-      head(kUp, {0, -speed_});
-  } else if (step_.x == 0) {
-    if (e.x > c.x)
-      head(kRight, {speed_, 0});
-    else
-      head(kLeft, {-speed_, 0});
-  }
+  double dx = e.x - c.x, dy = e.y - c.y;
+  double d = std::hypot(dx, dy);
+  if (d < kTapDeadZone) return true;
+  head(std::atan2(dy, dx) * 180 / kPi, {speed_ * dx / d, speed_ * dy / d});
   return true;
 }
 

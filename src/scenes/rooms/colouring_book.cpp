@@ -8,6 +8,7 @@
 
 #include "app/app_scene.h"
 #include "layout/colouring_book_layout.h"
+#include "layout/stars_layout.h"
 #include "scenes/common/crayons.h"
 #include "scenes/scenes.h"
 
@@ -18,6 +19,7 @@ using layout::BookPicture;
 using layout::kBookPictures;
 
 constexpr int kPictureCount = 6;
+constexpr const char* kFillSound = "audio/colouringbook/fill.mp3";
 constexpr Color kUncoloured{255, 255, 255, 255};
 constexpr Color kButtonOutline{0, 0, 0, 255};
 constexpr double kButtonOutlineWidth = 2;
@@ -43,15 +45,21 @@ class ColouringBook : public AppScene {
     picture_ = stage().newGroup(root_);
     picture_->name = "picture";
     setFullVolume(mixer());
+    // Quiet answers: a tick for a crayon picked up, a soft swish for a region coloured.
+    tick_ = scope.loadSound(layout::kCrayonTickSound);
+    fill_ = scope.loadSound(kFillSound);
 
     buildNextButton();
     showPicture();
     crayons_.buildAlongBottom(*this, controls_, [this] { clearColours(); });
+    crayons_.onChoose = [this](int) { this->scope().play(tick_); };
     newBackButton(controls_, [this] { gotoScene("classroom"); });
     return root_;
   }
 
   void clean() override {
+    scope().disposeSound(tick_);
+    scope().disposeSound(fill_);
     if (controls_) controls_->removeSelf();
   }
 
@@ -120,7 +128,10 @@ class ColouringBook : public AppScene {
   }
 
   void colour(int region, Color c) {
-    if (auto& image = regions_[std::size_t(region - 1)]) image->setFillColor(c);
+    if (auto& image = regions_[std::size_t(region - 1)]) {
+      image->setFillColor(c);
+      scope().play(fill_);
+    }
   }
 
   void clearColours() {
@@ -133,6 +144,7 @@ class ColouringBook : public AppScene {
   std::vector<Ref<Image>> regions_;
   CrayonBar crayons_;
   int current_ = 1;
+  SoundId tick_ = 0, fill_ = 0;
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ constexpr double kSlideStep = 10;
 constexpr double kReachX = 10, kWhiteReachDown = 60, kBlackReachY = 30;
 constexpr double kDotFadeMs = 400, kDotFadedAlpha = 0.01;
 constexpr double kStepMs = 280;  // every note of the sheet, rest included
+// The note an instrument plays when it is chosen: G5, the middle of the keyboard.
+constexpr int kSampleKey = 5;
 constexpr Color kFrameColour{180, 180, 180, 255};
 constexpr Color kBlack{0, 0, 0, 255};
 
@@ -215,10 +217,12 @@ class MusicRoom : public AppScene {
     });
   }
 
+  // The new instrument answers at once with a note of its own.
   void chooseInstrument(int i) {
     placeFrame(i);
     chosen_ = i;
     loadInstrument(i);
+    scope().play(sounds_[i][kSampleKey - 1]);
   }
 
   void placeFrame(int i) {

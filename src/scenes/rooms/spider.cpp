@@ -1,6 +1,6 @@
 // The spider on the classroom wall gets a room of its own: it walks wider
 // and wider loops round its web and ends in the middle; a tap on it gives a
-// scare, a big spider that zooms at the child with a scary sound.
+// surprise, a big funny spider that zooms at the child with a giggle.
 #include <cmath>
 
 #include "app/app_scene.h"
@@ -33,7 +33,7 @@ constexpr double kFirstStepMs = 400;
 constexpr double kUnitsPerMs = 0.07;
 constexpr double kHeadingOffset = 10;
 constexpr double kPi = 3.14159265358979323846;
-constexpr const char* kScary = "audio/spider/scary.mp3";
+constexpr const char* kGiggle = "audio/spider/giggle.mp3";
 constexpr double kOverlayStartScale = 2, kOverlayEndScale = 2.8;
 constexpr double kScarySpiderEndScale = 1.4;
 constexpr double kZoomMs = 400;
@@ -59,8 +59,8 @@ class Spider : public AppScene {
 
   Ref<Group> root_, layer_;
   Ref<Sprite> spider_;
-  Ref<Image> overlay_, scarySpider_;
-  SoundId scary_ = 0;
+  Ref<Image> overlay_, scarySpider_, back_;
+  SoundId giggle_ = 0;
   TweenId walk_, overlayZoom_, spiderZoom_;
 };
 
@@ -68,7 +68,7 @@ Ref<Group> Spider::create(Scope& scope) {
   scope_ = &scope;
   mixer().stopAll();
   setFullVolume(mixer());
-  scary_ = scope.loadSound(kScary);
+  giggle_ = scope.loadSound(kGiggle);
 
   root_ = stage().newGroup();
   const auto& bg = L::kSpiderBackground;
@@ -77,7 +77,7 @@ Ref<Group> Spider::create(Scope& scope) {
   layer_->name = "spider layer";
   buildSpider();
   walkTo(0, kFirstStepMs);
-  newBackButton(layer_, [this] {
+  back_ = newBackButton(layer_, [this] {
     stopActiveChannels(mixer());
     gotoScene("classroom");
   });
@@ -118,12 +118,12 @@ void Spider::arrived(int index) {
   walkTo(next, std::hypot(to.x - from.x, to.y - from.y) / kUnitsPerMs);
 }
 
-// A copy of the room swells behind a big spider; both go when the room's
+// A copy of the room swells behind a big funny spider; both go when the room's
 // zoom ends, and the little spider walks on underneath. The copy takes
-// every touch meanwhile.
+// every touch meanwhile, but for the back button, brought in front of it.
 void Spider::scare() {
   if (overlay_) return;
-  scope().play(scary_);
+  scope().play(giggle_);
   const auto& bg = L::kSpiderBackground;
   overlay_ = stage().newImage(layer_, bg.path, bg.w, bg.h, bg.cx, bg.cy);
   overlay_->name = "scare";
@@ -132,8 +132,10 @@ void Spider::scare() {
   overlay_->onTap([](const TapEvent&) { return true; });
   const auto& big = L::kScarySpider;
   scarySpider_ = stage().newImage(layer_, big.path, big.w, big.h, big.cx, big.cy);
-  scarySpider_->name = "scary spider";
+  scarySpider_->name = "surprise spider";
   spiderZoom_ = scope().tween(scarySpider_, {.xScale = kScarySpiderEndScale, .yScale = kScarySpiderEndScale}, kZoomMs);
+  // The way out stays in front of the surprise and takes its taps.
+  if (back_) back_->toFront();
   overlayZoom_ = scope().tween(overlay_, {.xScale = kOverlayEndScale, .yScale = kOverlayEndScale}, kZoomMs,
                                [this] { endScare(); });
 }
@@ -151,7 +153,7 @@ void Spider::clean() {
   scope().cancel(walk_);
   scope().cancel(overlayZoom_);
   scope().cancel(spiderZoom_);
-  scope().disposeSound(scary_);
+  scope().disposeSound(giggle_);
   if (layer_) layer_->removeSelf();
   if (root_) root_->removeSelf();
 }

@@ -23,6 +23,7 @@ constexpr const char* kNameFont = "Print Bold";
 constexpr double kNameSize = 72;
 constexpr double kNameX = 120, kNameStartY = 360, kNameY = 160;
 constexpr double kNameRiseMs = 450;
+constexpr double kNameMargin = 8;
 constexpr double kNameShade = 0.4;
 // The spoken name comes 800 ms after the name has risen, and starts 1000 ms later still.
 constexpr double kNameSpeakMs = 800 + 1000;
@@ -65,9 +66,12 @@ class Window : public AppScene {
     });
     auto reset = newButton(windowLayer_, kReset, Anchor::bottomRight(), 478, 318);
     reset->name = "reset";
+    // Covering all eight again is a grown-up's choice: the check comes first.
     reset->onTap([this](const TapEvent&) {
-      if (db_) store::resetPuzzles(*db_);
-      drawWindow();
+      engine().grownupsCheck().open(this->scope().token(), [this] {
+        if (db_) store::resetPuzzles(*db_);
+        drawWindow();
+      });
       return true;
     });
     return root_;
@@ -100,6 +104,12 @@ class Window : public AppScene {
       e->rotation = a.rotation;
       e->alpha = done[std::size_t(k)] ? kDoneAlpha : 1;
       e->name = std::string("ellipse ") + a.name;
+      // An animal still to find shows its shape on the ellipse: someone hides here.
+      if (!done[std::size_t(k)]) {
+        auto shadow = stage().newImage(ellipses_, std::string("images/window/") + a.name + "_hidden.png",
+                                       2 * a.radius, 2 * a.radius, a.ellipseX, a.ellipseY);
+        shadow->name = std::string("silhouette ") + a.name;
+      }
       e->onTouch([this, k](const TouchEvent& t) {
         if (t.phase == TouchPhase::Ended) openPuzzle(k);
         return true;
@@ -119,9 +129,9 @@ class Window : public AppScene {
     cover->name = "puzzle cover";
     cover->onTouch([](const TouchEvent&) { return true; });
     cover->onTap([](const TapEvent&) { return true; });
-    stage().newImage(puzzleLayer_, boardPath(a, "empty"), layout::kBoardSize, layout::kBoardSize, layout::kBoardX,
-                     layout::kBoardY)
-        ->name = "board";
+    board_ = stage().newImage(puzzleLayer_, boardPath(a, "empty"), layout::kBoardSize, layout::kBoardSize,
+                              layout::kBoardX, layout::kBoardY);
+    board_->name = "board";
     // Snapped pieces lie on the board, under the loose ones.
     placedLayer_ = stage().newGroup(puzzleLayer_);
     placedLayer_->name = "placed";
@@ -161,12 +171,16 @@ class Window : public AppScene {
     const FarmAnimal& a = kFarmAnimals[animal_];
     scope().play(completed_);
     placedLayer_->removeSelf();
+    // The whole picture's rounded outline stands alone, without the empty board's steps behind it.
+    if (board_) board_->removeSelf();
     stage().newImage(puzzleLayer_, boardPath(a, "full"), layout::kBoardSize, layout::kBoardSize, layout::kBoardX,
                      layout::kBoardY)
         ->name = "full";
     if (db_) store::markPuzzleDone(*db_, std::size_t(animal_));
     auto name = stage().newText(puzzleLayer_, a.caption, kNameX, kNameStartY, kNameFont, kNameSize);
     name->name = "animal name";
+    // The longer names get a smaller size, so every name stays whole on the stage.
+    name->shrinkToWidth(2 * (kNameX - kNameMargin));
     // A deep shade of the puzzle's own colour, to read well on it.
     const layout::Rgb c = a.puzzleColour;
     name->setFillColor({std::uint8_t(c.r * kNameShade), std::uint8_t(c.g * kNameShade), std::uint8_t(c.b * kNameShade), 255});
@@ -202,6 +216,7 @@ class Window : public AppScene {
   }
 
   Ref<Group> root_, windowLayer_, ellipses_, puzzleLayer_, placedLayer_;
+  Ref<Image> board_;
   std::unique_ptr<Database> db_;
   SoundId ping_ = 0, completed_ = 0, spokenName_ = 0;
   TweenId nameTween_;

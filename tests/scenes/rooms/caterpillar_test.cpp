@@ -1,6 +1,8 @@
 // The caterpillar room, driven headless.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "scenes/scene_test_util.h"
 
 namespace cb::test {
@@ -16,8 +18,8 @@ std::vector<Ref<Image>> fruit(Harness& h) {
   return out;
 }
 
-// Runs frames with the caterpillar held far above the lawn, where no fruit
-// can be (it comes back to x 21 and crawls down from y -500 each frame).
+// Runs frames with the caterpillar put far off the lawn before each one (it
+// comes back to the band's top-left corner and is moved off again).
 void framesAway(Harness& h, int n) {
   for (int i = 0; i < n; ++i) {
     caterpillar(h)->setPosition(-500, -500);
@@ -59,23 +61,44 @@ TEST(Caterpillar, CrawlsRightThenRoundTheBorderCounterClockwise) {
   EXPECT_EQ((std::vector<double>(headings.begin(), headings.begin() + 5)), (std::vector<double>{0, -90, 180, 90, 0}));
 }
 
-TEST(Caterpillar, ATapTurnsItAQuarterTowardsTheTap) {
+TEST(Caterpillar, ATapSendsItStraightTowardsTheTappedPoint) {
   Harness h;
   h.gotoScene("scenes.caterpillar");
   auto c = caterpillar(h);
-  h.tap(200, 250);  // moving right, tap below: down
-  EXPECT_DOUBLE_EQ(c->rotation, 90);
-  double x = c->x, y = c->y;
-  h.frames(2);
-  EXPECT_DOUBLE_EQ(c->x, x);
-  EXPECT_DOUBLE_EQ(c->y, y + 3);
-  h.tap(c->x, 100);  // moving down, tap exactly in line: left
-  EXPECT_DOUBLE_EQ(c->rotation, 180);
-  h.frames(1);
-  h.tap(300, c->y);  // moving left, tap exactly level: up
-  EXPECT_DOUBLE_EQ(c->rotation, -90);
-  h.tap(400, 10);  // moving up, tap to the right: right, never back down
-  EXPECT_DOUBLE_EQ(c->rotation, 0);
+  struct Case {
+    double tx, ty, rotation;
+  };
+  for (Case t : {Case{c->x, 250, 90}, Case{40, c->y, 180}, Case{c->x, 60, -90}, Case{c->x + 100, c->y - 100, -45}}) {
+    h.tap(t.tx, t.ty);
+    // It turned where the tap arrived and has taken one step since, along
+    // the line to the tapped point.
+    double x = c->x, y = c->y, d = std::hypot(t.tx - x, t.ty - y);
+    EXPECT_NEAR(c->rotation, std::atan2(t.ty - y, t.tx - x) * 180 / M_PI, 1e-6) << t.tx << ", " << t.ty;
+    EXPECT_NEAR(std::remainder(c->rotation - t.rotation, 360), 0, 5) << t.tx << ", " << t.ty;
+    h.frames(2);
+    // Two steps of 1.5 along the line to the tapped point.
+    EXPECT_NEAR(c->x, x + 3 * (t.tx - x) / d, 1e-6);
+    EXPECT_NEAR(c->y, y + 3 * (t.ty - y) / d, 1e-6);
+  }
+}
+
+// The child's way to feed it: tap the fruit, and it crawls there and eats it.
+TEST(Caterpillar, TappingAFruitLeadsTheCaterpillarToEatIt) {
+  Harness h;
+  h.gotoScene("scenes.caterpillar");
+  framesAway(h, 60);
+  ASSERT_EQ(fruit(h).size(), 1u);
+  auto f = fruit(h)[0];
+  auto c = caterpillar(h);
+  c->setPosition(240, 160);
+  f->setPosition(120, 250);
+  h.tap(120, 250);
+  int frames = 0;
+  while (f.valid() && frames < 200) h.frames(1), ++frames;
+  EXPECT_FALSE(f.valid());
+  EXPECT_EQ(playsOf(h, "crunch"), 1);
+  // 150 units at 1.5 a frame, less the reach of the two bodies.
+  EXPECT_LT(frames, 100);
 }
 
 TEST(Caterpillar, FruitEverySixtyFramesAtMostEight) {
@@ -113,7 +136,7 @@ TEST(Caterpillar, TwoFruitsInOneFrameBothEatenAndSpeedCountsFromTheNextTurn) {
   parkFruit(h);
   auto c = caterpillar(h);
   c->setPosition(240, 160);  // crawling down the left side until now
-  h.tap(300, 50);  // turns right: step (1.5, 0)
+  h.tap(300, 160);  // straight right: step (1.5, 0)
   feed(h, three[0]);
   feed(h, three[1]);
   h.frames(1);

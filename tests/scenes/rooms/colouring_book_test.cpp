@@ -186,6 +186,22 @@ TEST_F(ColouringBookTest, OnlyTheShapeWhereATouchEndsIsColoured) {
   EXPECT_TRUE(white(7));
 }
 
+// Quiet answers: a crayon picked up ticks, a region coloured swishes; a
+// touch that colours nothing stays silent.
+TEST_F(ColouringBookTest, ACrayonTicksAndAColouredRegionSwishes) {
+  h.advance(400);
+  tapCentreOf("strip 3");
+  EXPECT_EQ(playsOf(h, "generic/crayon_tick.mp3"), 1);
+  h.touch(TouchPhase::Began, 420, 200);
+  h.touch(TouchPhase::Ended, 420, 200);
+  EXPECT_EQ(playsOf(h, "colouringbook/fill.mp3"), 0);
+  h.touch(TouchPhase::Began, 240, 170);
+  h.touch(TouchPhase::Ended, 240, 170);
+  EXPECT_FALSE(white(4));
+  EXPECT_EQ(playsOf(h, "colouringbook/fill.mp3"), 1);
+  EXPECT_EQ(h.backend().missingFiles(), std::vector<std::string>{});
+}
+
 TEST_F(ColouringBookTest, NextPictureClearAndBack) {
   h.tap(167 + 13 * 23 + 6, 300);  // crayon 24
   h.tap(240, 60);
@@ -212,7 +228,6 @@ TEST_F(ColouringBookTest, NextPictureClearAndBack) {
 
   tapCentreOf("back");
   EXPECT_TRUE(h.waitForScene("classroom"));
-  EXPECT_EQ(playsOf(h, "colouringbook"), 0);
   EXPECT_EQ(h.engine().stage().staleRefUses(), 0);
   // A new visit starts afresh.
   h.gotoScene("scenes.colouringbook");

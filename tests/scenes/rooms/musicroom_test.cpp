@@ -138,11 +138,14 @@ TEST_F(MusicRoomTest, ASongTouchedDuringAnotherReplacesItAndPlaysFromItsFirstNot
 TEST_F(MusicRoomTest, AnInstrumentChosenDuringPlaybackPlaysTheNotesStillToCome) {
   tapSong(3);  // Ode to Joy: no rest before its 16th note
   h.advance(1000);
-  tapInstrument(3);
   std::size_t before = plays().size();
+  tapInstrument(3);
+  // The guitar answers the choice with its G5.
+  ASSERT_EQ(plays().size(), before + 1);
+  EXPECT_EQ(plays().back().path, sound("guitar", 5));
   h.advance(1000);
   auto p = plays();
-  ASSERT_GT(p.size(), before);
+  ASSERT_GT(p.size(), before + 1);
   for (std::size_t i = 0; i < before; ++i) EXPECT_NE(p[i].path.find("/piano/"), std::string::npos) << p[i].path;
   for (std::size_t i = before; i < p.size(); ++i) EXPECT_NE(p[i].path.find("/guitar/"), std::string::npos) << p[i].path;
   auto frame = h.find("instrument frame");
@@ -233,12 +236,14 @@ TEST_F(MusicRoomTest, ASlideBegunBesideAKeysCentreSoundsEveryKeyOnce) {
 TEST_F(MusicRoomTest, EveryInstrumentFindsAllItsShortNotes) {
   for (int i = 0; i < 5; ++i) {
     tapInstrument(i);
+    // Each choice sounds the instrument's G5 once.
+    EXPECT_EQ(plays().back().path, sound(layout::kInstruments[i].name, 5));
     for (int k = 1; k <= 13; ++k) {
       press(k);
       EXPECT_EQ(plays().back().path, sound(layout::kInstruments[i].name, k));
     }
   }
-  EXPECT_EQ(plays().size(), 65u);
+  EXPECT_EQ(plays().size(), 65u + 5u);
   EXPECT_EQ(h.backend().missingFiles(), std::vector<std::string>{});
   h.advance(2000);
   for (int c = 1; c <= kChannels; ++c) EXPECT_FALSE(h.mixer().isPlaying(c)) << "channel " << c;

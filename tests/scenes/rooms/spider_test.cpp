@@ -1,4 +1,4 @@
-// The spider room: the walk round the web and the scare.
+// The spider room: the walk round the web and the funny surprise.
 #include <gtest/gtest.h>
 
 #include "layout/spider_layout.h"
@@ -44,19 +44,17 @@ TEST(SpiderRoom, ATapScaresWithAZoomThatTakesEveryTouchUntilItEnds) {
   SpiderScene s;
   s.h.advance(2000);
   s.tapSpider();
-  EXPECT_EQ(playsOf(s.h, "spider/scary.mp3"), 1);
+  EXPECT_EQ(playsOf(s.h, "spider/giggle.mp3"), 1);
   auto overlay = s.h.find("scare");
-  auto big = s.h.find("scary spider");
+  auto big = s.h.find("surprise spider");
   ASSERT_TRUE(overlay);
   ASSERT_TRUE(big);
-  // Taps during the zoom, on the spider or the back button, do nothing.
+  // A tap on the spider during the zoom does nothing.
   s.h.advance(150);
   s.tapSpider();
-  Vec2 back = centreOf(s.h.find("back"));
-  s.h.tap(back.x, back.y);
   s.h.frames(1);
   EXPECT_EQ(s.h.scene(), "scenes.spider");
-  EXPECT_EQ(playsOf(s.h, "spider/scary.mp3"), 1);
+  EXPECT_EQ(playsOf(s.h, "spider/giggle.mp3"), 1);
   EXPECT_GT(big->xScale, 1.05);
   s.h.advance(300);
   EXPECT_FALSE(overlay.valid());
@@ -66,7 +64,7 @@ TEST(SpiderRoom, ATapScaresWithAZoomThatTakesEveryTouchUntilItEnds) {
   s.h.advance(300);
   EXPECT_NE(s.spider()->x, x);
   s.tapSpider();
-  EXPECT_EQ(playsOf(s.h, "spider/scary.mp3"), 2);
+  EXPECT_EQ(playsOf(s.h, "spider/giggle.mp3"), 2);
 }
 
 TEST(SpiderRoom, TheSpiderStillScaresAtTheCentreAndLeavingMidScareLeavesNothing) {
@@ -75,12 +73,13 @@ TEST(SpiderRoom, TheSpiderStillScaresAtTheCentreAndLeavingMidScareLeavesNothing)
   s.tapSpider();
   ASSERT_TRUE(s.h.find("scare"));
   s.h.frames(2);
-  // The back button lies under the zoom: leave by the scene switch itself.
-  s.h.engine().scenes().gotoScene("classroom");
+  // The back button stays in front of the surprise and leaves at once.
+  Vec2 back = centreOf(s.h.find("back"));
+  s.h.tap(back.x, back.y);
   ASSERT_TRUE(s.h.waitForScene("classroom"));
   s.h.advance(1000);
   EXPECT_FALSE(s.h.find("scare").valid());
-  EXPECT_FALSE(s.h.find("scary spider").valid());
+  EXPECT_FALSE(s.h.find("surprise spider").valid());
   EXPECT_EQ(s.h.engine().clock().droppedAfterClose(), 0u);
   EXPECT_EQ(s.h.engine().stage().staleRefUses(), 0);
 }

@@ -207,8 +207,23 @@ TEST_F(WindowTest, ResetCoversAllEightAgainInTheStore) {
     closePuzzle(*h);
   }
   EXPECT_EQ(stored(*h), (std::array<bool, 8>{true, false, false, false, true, false, false, true}));
+  const std::array<bool, 8> three{true, false, false, false, true, false, false, true};
+  // Found animals show in colour; the others show their silhouette on the ellipse.
+  for (int k = 0; k < 8; ++k)
+    EXPECT_EQ(h->find(std::string("silhouette ") + kFarmAnimals[k].name).valid(), !three[std::size_t(k)]) << k;
+  // A child's tap on the reset asks a grown-up; closing the check keeps all.
   Vec2 reset = centreOf(h->find("reset"));
   h->tap(reset.x, reset.y);
+  GrownupsCheck& check = h->engine().grownupsCheck();
+  ASSERT_TRUE(check.isOpen());
+  check.close();
+  h->frames(1);
+  EXPECT_EQ(stored(*h), three);
+  h->tap(reset.x, reset.y);
+  for (int d : std::vector<int>(check.task())) {
+    Vec2 at = check.buttonCentre(d);
+    h->tap(at.x, at.y);
+  }
   EXPECT_EQ(stored(*h), (std::array<bool, 8>{}));
   for (int k = 0; k < 8; ++k) EXPECT_EQ(ellipse(*h, k)->alpha, 1) << k;
 }
@@ -221,6 +236,10 @@ TEST_F(WindowTest, EveryAnimalsPuzzleSolvesAndFindsAllItsFiles) {
     solve(*h, k);
     EXPECT_TRUE(h->find("full").valid()) << kFarmAnimals[k].name;
     h->advance(2400);
+    // The risen name stands whole on the stage, clear of its edge and of the board.
+    auto b = h->find("animal name")->stageBounds();
+    EXPECT_GE(b.xMin, 6) << kFarmAnimals[k].caption;
+    EXPECT_LE(b.xMax, layout::kBoardX - layout::kBoardSize / 2) << kFarmAnimals[k].caption;
     EXPECT_EQ(playsOf(*h, std::string("audio/window/EN-") + kFarmAnimals[k].name + ".mp3"), 1);
     closePuzzle(*h);
   }
@@ -247,6 +266,8 @@ TEST_F(WindowTest, ADamagedDatabaseStillPlaysSaysSoOnceAndIsLeftAlone) {
   closePuzzle(*h);
   Vec2 reset = centreOf(h->find("reset"));
   h->tap(reset.x, reset.y);
+  h->engine().grownupsCheck().answer();
+  h->frames(1);
   int storeLines = 0;
   for (const auto& l : h->console().lines()) storeLines += l.rfind("store", 0) == 0;
   EXPECT_EQ(storeLines, 1);
