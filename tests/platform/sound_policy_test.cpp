@@ -153,6 +153,11 @@ TEST_F(SoundPolicyTest, APromptDueWhileALinePlaysOrAFingerIsDownWaits) {
   double first = spokeAt;
   f_.frames(120);
   EXPECT_EQ(spokeAt, first);
+  // Due at once in a quiet scene: said in the same frame, as a plain line would be.
+  f_.mixer().stop(f_.mixer().log().back().channel);
+  bool said = false;
+  EXPECT_FALSE(scope_.prompt(0, [&] { said = true; }));
+  EXPECT_TRUE(said);
 }
 
 TEST_F(SoundPolicyTest, ALoweredChannelIsBackAtOneAfterItsSound) {

@@ -111,6 +111,11 @@ bool Scope::quietForPrompt() {
 
 TimerId Scope::prompt(double delayMs, std::function<void()> speak) {
   if (!isOpen()) return {};
+  // Due now and quiet: said at once, in the same frame.
+  if (delayMs <= 0 && quietForPrompt()) {
+    speak();
+    return {};
+  }
   auto id = std::make_shared<TimerId>();
   *id = engine_.clock().addTimerEvery(token_, delayMs, kPromptRetryMs, [this, id, speak = std::move(speak)] {
     if (!quietForPrompt()) return;  // tried again shortly

@@ -70,7 +70,8 @@ class Scope {
   bool quietForPrompt();
   // Runs `speak` after `delayMs`, once the scene is quiet for a prompt;
   // until then it is tried again every kPromptRetryMs. Cancelled like a
-  // timer.
+  // timer. Due at once and quiet, `speak` runs before this returns (and the
+  // id is empty).
   TimerId prompt(double delayMs, std::function<void()> speak);
   static constexpr double kPromptRetryMs = 1000;
 
