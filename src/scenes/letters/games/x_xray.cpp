@@ -76,10 +76,10 @@ class XRayGame : public LetterGame {
     return true;
   }
 
-  // The window stays whole inside the room and off the glyphs and the
-  // buttons, which would otherwise take the touches meant for it.
+  // The window and its box stay whole inside the room and off the glyphs
+  // and the buttons, which would otherwise take the touches meant for it.
   void place(double offsetX, double offsetY) {
-    const double hw = kXRayMask.w / 2, hh = kXRayMask.h / 2;
+    const double hw = kXRayBox.w / 2, hh = kXRayBox.h / 2;
     double cx = kXRayPicture.cx + offsetX, cy = kXRayPicture.cy + offsetY;
     auto clampToRoom = [&] {
       cx = std::clamp(cx, hw, kXRayPicture.w - hw);
