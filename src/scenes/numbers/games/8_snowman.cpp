@@ -164,7 +164,9 @@ bool SnowmanGame::onSnowmanTap() {
   return true;
 }
 
+// While the prompt asks for the snowman, the piece that comes next hops.
 std::optional<std::string> SnowmanGame::idlePrompt() {
+  bounce(next_, 0);
   if (next_ >= 2 && next_ <= 7) return std::string(kKeepGoing[frame_->engine().dice().between(0, 1)]);
   return std::string(kBuildPrompt);
 }
