@@ -10,6 +10,7 @@ const DB_FILE = 'appInfo.db3';
 // A scene whose files take longer than this is entered anyway; what is still
 // missing is then fetched when the app opens it, or is missing.
 const SCENE_WAIT_LIMIT_MS = 10000;
+const FETCHES_AT_ONCE = 8;
 
 const canvas = document.getElementById('canvas');
 const startScreen = document.getElementById('start');
@@ -78,7 +79,8 @@ function put(rel, bytes) {
 // Files fetched ahead, before the app needs them.
 async function fetchAhead(rels) {
   const todo = rels.filter(r => files.files[r] !== undefined && !have(r) && !failed.has(r));
-  await Promise.all(todo.map(async rel => {
+  // A few at a time: a browser refuses thousands of requests at once.
+  const one = async rel => {
     try {
       const response = await fetch('assets/' + rel);
       if (!response.ok) throw new Error('HTTP ' + response.status);
@@ -88,7 +90,11 @@ async function fetchAhead(rels) {
       failed.add(rel);
       log('cannot fetch ' + rel + ' (' + e.message + ')');
     }
-  }));
+  };
+  const worker = async () => {
+    while (todo.length) await one(todo.shift());
+  };
+  await Promise.all(Array.from({ length: Math.min(FETCHES_AT_ONCE, todo.length) }, worker));
 }
 function sceneFiles(id) {
   const list = (files.scenes[id] || []).map(chosenFile);

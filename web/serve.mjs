@@ -15,7 +15,8 @@ const TYPES = {
 };
 const COMPRESSED = new Set(['.html', '.js', '.json', '.wasm', '.webmanifest', '.ttf']);
 
-export function startServer(root, port = 0) {
+// `missing`: site paths answered with 404 as if absent (for testing a failed file).
+export function startServer(root, port = 0, { missing = [] } = {}) {
   root = path.resolve(root);
   const gzipped = new Map();  // file -> { mtime, body }
   const server = http.createServer((req, res) => {
@@ -27,6 +28,10 @@ export function startServer(root, port = 0) {
       return;
     }
     if (name.endsWith('/')) name += 'index.html';
+    if (missing.includes(name)) {
+      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+      return;
+    }
     const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root + path.sep) || path.basename(file).startsWith('.')) {
       res.writeHead(404).end();

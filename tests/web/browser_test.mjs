@@ -60,7 +60,10 @@ const px = (x, y) => [x * W / STAGE_W, y * H / STAGE_H];
 
 async function main() {
   nativeShots();
-  let { server, port } = await startServer(siteDir, 0);
+  // One picture of the classroom fails to arrive (at every density): the
+  // scene opens without it, as natively with the file missing.
+  const failing = ['images/classroom/horse@4x.png', 'images/classroom/horse@2x.png', 'images/classroom/horse.png'];
+  let { server, port } = await startServer(siteDir, 0, { missing: failing.map(f => '/assets/' + f) });
   const url = `http://127.0.0.1:${port}/`;
   const userDir = fs.mkdtempSync(path.join(os.tmpdir(), 'cb-chromium-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -75,7 +78,11 @@ async function main() {
   const lines = [];
   page.on('console', m => {
     lines.push(m.text());
-    if (m.type() === 'error' && online) errors.push(m.text());
+    // The failing picture's 404s are expected; any other is caught below.
+    if (m.type() === 'error' && online && !/^Failed to load resource: .* 404/.test(m.text())) errors.push(m.text());
+  });
+  page.on('response', r => {
+    if (r.status() >= 400 && !failing.some(f => r.url().endsWith(f))) errors.push(`HTTP ${r.status()} ${r.url()}`);
   });
   page.on('pageerror', e => errors.push('page error: ' + e.message));
 
@@ -153,6 +160,8 @@ async function main() {
   await page.evaluate(() => document.getElementById('canvas').addEventListener('mousedown',
     () => { window.cbMouseDowns = (window.cbMouseDowns || 0) + 1; }));
   await journey('online', true);
+  check(lines.filter(l => l.includes('missing or broken picture: images/classroom/horse.png')).length === 1,
+    'a picture that fails to arrive is a missing picture (one console line)');
   check(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.state === 'running'),
     'the first tap started the sound');
   const fetched = await page.evaluate(() => window.cbStats.fetched);
@@ -182,8 +191,13 @@ async function main() {
   await page.waitForTimeout(600);
   await tap(18, 302);
   check(await sceneIs('classroom'), 'back from the name screen leads to the classroom');
-  await page.waitForTimeout(300);
-  check(await page.evaluate(w => (window.cbStoreWrites || 0) > w, writesBefore), 'the typed name is written to the browser\'s storage');
+  let written = true;
+  try {
+    await page.waitForFunction(w => (window.cbStoreWrites || 0) > w, writesBefore, { timeout: 10000 });
+  } catch {
+    written = false;
+  }
+  check(written, 'the typed name is written to the browser\'s storage');
   await page.reload();
   const stored = await page.evaluate(() => new Promise(resolve => {
     const r = indexedDB.open('chalkboard', 1);

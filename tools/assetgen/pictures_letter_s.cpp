@@ -144,7 +144,8 @@ void cowl(Pen& pen, double hx, double hy, Rgb c, bool ears) {
             {hx + 35, hy + 18}, {hx + 24, hy + 27}, {hx + 14, hy + 20}, {hx - 14, hy + 20}, {hx - 24, hy + 27},
             {hx - 35, hy + 18}},
            c);
-  pen.outline = 2;
+  // The face shows through without a rim, so no line runs under the mouth.
+  pen.outline = 0;
   pen.ellipse(hx, hy + 6, kHeadR - 8, kHeadR - 14, kSkin);
   pen.outline = 0;
   pen.dot(hx - 20, hy + 12, 5, rgb(0xffa8a8));

@@ -88,7 +88,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> all;
   for (const auto& e : fs::recursive_directory_iterator(assets)) {
     if (!e.is_regular_file()) continue;
-    all.push_back(fs::relative(e.path(), assets).generic_string());
+    std::string rel = fs::relative(e.path(), assets).generic_string();
+    // The desktop icons are not the app's files (the site has its own).
+    if (rel.rfind("icons/", 0) == 0) continue;
+    all.push_back(rel);
   }
   std::sort(all.begin(), all.end());
   for (const auto& rel : all) {

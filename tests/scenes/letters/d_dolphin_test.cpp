@@ -80,19 +80,19 @@ TEST(LetterD, TheFingerSteersTheDolphinBetweenItsBounds) {
   Harness h;
   h.gotoScene("scenes.letters.d");
   auto d = dolphin(h);
-  h.touch(TouchPhase::Began, 200, 300);
+  h.touch(TouchPhase::Began, 420, 300);  // beside the caption, which takes its own touches
   h.frames(2);
   EXPECT_NEAR(d->y, 180.8, 1e-9);  // 4 a frame, from the frame after the touch
   h.frames(60);
   EXPECT_NEAR(d->y, 284.8, 1e-9);  // the lowest it goes: the whole dolphin on the stage
   EXPECT_LE(d->y + layout::kDolphinReachBelow, 320);
-  h.touch(TouchPhase::Moved, 200, 10);
+  h.touch(TouchPhase::Moved, 420, 10);
   h.frames(60);
   EXPECT_NEAR(d->y, 76.8, 1e-9);  // the highest
-  h.touch(TouchPhase::Moved, 200, 150);
+  h.touch(TouchPhase::Moved, 420, 150);
   h.frames(40);
   EXPECT_NEAR(d->y, 148.8, 1e-9);  // within 2 of the finger, at rest
-  h.touch(TouchPhase::Ended, 200, 150);
+  h.touch(TouchPhase::Ended, 420, 150);
   h.touch(TouchPhase::Began, 200, 250);
   h.touch(TouchPhase::Ended, 200, 250);
   double y = d->y;

@@ -55,6 +55,31 @@ TEST(LetterN, TheFingerChoosesTheTimeOfDayAndTheMoonFollowsIt) {
   }
 }
 
+TEST(LetterN, AFingerAnywhereOnTheWideBottomArcSingsOnceAsItComesIn) {
+  // Points below the centre, well off the one column straight down.
+  struct Case {
+    Vec2 finger;
+    int birds;
+  } cases[] = {{{330, 290}, 1}, {{150, 290}, 1}, {{240, 200}, 1}, {{420, 200}, 0}, {{60, 200}, 0}};
+  for (const auto& c : cases) {
+    Harness h;
+    h.gotoScene("scenes.letters.n");
+    h.touch(TouchPhase::Began, c.finger.x, c.finger.y);
+    EXPECT_EQ(playsOf(h, "audio/picture/bird"), c.birds) << c.finger.x << "," << c.finger.y;
+    h.touch(TouchPhase::Ended, c.finger.x, c.finger.y);
+  }
+  // Sliding along the arc sings once; out of it and back in, once more.
+  Harness h;
+  h.gotoScene("scenes.letters.n");
+  h.touch(TouchPhase::Began, 170, 290);
+  for (double x = 180; x <= 310; x += 10) h.touch(TouchPhase::Moved, x, 290);
+  EXPECT_EQ(playsOf(h, "audio/picture/bird"), 1);
+  h.touch(TouchPhase::Moved, 470, 160);
+  h.touch(TouchPhase::Moved, 250, 300);
+  h.touch(TouchPhase::Ended, 250, 300);
+  EXPECT_EQ(playsOf(h, "audio/picture/bird"), 2);
+}
+
 TEST(LetterN, HalfwayBetweenTwoTimesBlendsThem) {
   Harness h;
   h.gotoScene("scenes.letters.n");

@@ -2,6 +2,8 @@
 // touched, and the departure keeps channel 1 for the rest of the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "scenes/scene_test_util.h"
 
 namespace cb::test {
@@ -66,6 +68,31 @@ TEST(LetterT, TheEngineStartsTheDepartureOnceAndOnlyWhenTheTrainStands) {
   h.advance(2100);
   touchEngine(h);
   EXPECT_EQ(playsOf(h, "letterT/depart.mp3"), 2);
+}
+
+TEST(LetterT, TouchesOnAMovingTrainToot) {
+  Harness h;
+  h.gotoScene("scenes.letters.t");
+  h.advance(1000);  // pulling in
+  auto engine = h.find("engine");
+  Vec2 at = centreOf(engine);
+  h.tap(std::clamp(at.x, 10.0, 470.0), at.y);
+  EXPECT_EQ(playsOf(h, "letterT/toot.mp3"), 1);
+  EXPECT_EQ(playsOf(h, "letterT/depart.mp3"), 0);
+  h.advance(1500);  // standing: the engine sends it off
+  at = centreOf(engine);
+  h.tap(std::clamp(at.x, 10.0, 470.0), at.y);
+  EXPECT_EQ(playsOf(h, "letterT/depart.mp3"), 1);
+  h.advance(500);  // leaving
+  at = centreOf(engine);
+  h.tap(std::clamp(at.x, 10.0, 470.0), at.y);
+  EXPECT_EQ(playsOf(h, "letterT/toot.mp3"), 2);
+  h.advance(3000);  // the cars come past
+  Vec2 car = centreOf(h.find("car"));
+  h.tap(std::clamp(car.x, 10.0, 470.0), car.y);
+  EXPECT_EQ(playsOf(h, "letterT/toot.mp3"), 3);
+  EXPECT_EQ(playsOf(h, "letterT/depart.mp3"), 1);
+  EXPECT_EQ(h.backend().missingFiles(), std::vector<std::string>{});
 }
 
 TEST(LetterT, ChannelOneStaysReservedAfterLeavingAndComingBack) {

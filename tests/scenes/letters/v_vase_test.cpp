@@ -1,6 +1,8 @@
 // Letter v: a touch on a vase grows a flower out of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "layout/letter_v_layout.h"
 #include "scenes/scene_test_util.h"
 
@@ -70,6 +72,31 @@ TEST(LetterV, AVaseKeepsItsNewestFlowersAndTheOthersKeepTheirs) {
   for (const auto& f : grown) inThird += f->x > 330;
   EXPECT_EQ(inThird, 5);
   EXPECT_EQ(h.stage().staleRefUses(), 0);
+}
+
+TEST(LetterV, TheCaptionClearsTheGlyphAndFlowersStayWholeBelowItAndTheNextButton) {
+  Harness h;
+  h.gotoScene("scenes.letters.v");
+  auto caption = h.find("caption")->stageBounds();
+  EXPECT_GT(caption.xMin, h.find("lower glyph")->stageBounds().xMax);  // no more "vfor Vase"
+  std::vector<DisplayObject::Bounds> above = {caption, h.find("next")->stageBounds()};
+  for (int i = 0; i < 60; ++i) {
+    for (const char* vase : {"vase 1", "vase 2", "vase 3"}) {
+      Vec2 at = centreOf(h.find(vase));
+      h.tap(at.x, std::max(at.y, 300.0));
+    }
+  }
+  int flowers = 0;
+  for (const auto& f : h.find("flowers").as<Group>()->children()) {
+    ++flowers;
+    auto b = f->stageBounds();
+    EXPECT_GE(b.yMin, 0);
+    for (const auto& o : above) {
+      bool under = b.xMin < o.xMax && b.xMax > o.xMin && b.yMin < o.yMax && b.yMax > o.yMin;
+      EXPECT_FALSE(under) << "a flower at " << f->x << "," << f->y << " runs behind the caption or next";
+    }
+  }
+  EXPECT_GT(flowers, 60);
 }
 
 TEST(LetterV, LeavingWithFlowersOutLeavesNothingRunning) {

@@ -105,6 +105,12 @@ TEST(LetterW, AfterTheSeatsStartOverNoChildCoversAnothersFace) {
   }
 }
 
+TEST(LetterW, TheCaptionSpellsWigwam) {
+  Harness h;
+  h.gotoScene("scenes.letters.w");
+  EXPECT_EQ(h.find("caption").as<Text>()->text(), "for Wigwam");
+}
+
 TEST(LetterW, WithNoFreeChannelTheChildComesOutSilently) {
   Harness h;
   h.gotoScene("scenes.letters.w");

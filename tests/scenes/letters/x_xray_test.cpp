@@ -40,10 +40,10 @@ TEST(LetterX, ADragInsideTheWindowMovesItByTheFingersTravelAndTheBoxFollows) {
   h.touch(TouchPhase::Moved, 200, 150);
   EXPECT_EQ(x.maskX(), 125 - 180);
   EXPECT_EQ(x.maskY(), -20);
-  h.touch(TouchPhase::Moved, 15, 130);
-  h.touch(TouchPhase::Ended, 15, 130);
-  EXPECT_EQ(x.maskX(), 40 - 240);  // stopped with its left side on the room's edge
-  EXPECT_EQ(x.maskY(), -40);
+  h.touch(TouchPhase::Moved, 15, 140);
+  h.touch(TouchPhase::Ended, 15, 140);
+  EXPECT_EQ(x.maskX(), 44 - 240);  // stopped with its box's left side on the room's edge
+  EXPECT_EQ(x.maskY(), -30);
   EXPECT_EQ(x.box->x, 240 + x.maskX());
   EXPECT_EQ(x.box->y, 160 + x.maskY());
   // At the left edge the window shows the x-ray picture and still takes touches.
@@ -52,10 +52,10 @@ TEST(LetterX, ADragInsideTheWindowMovesItByTheFingersTravelAndTheBoxFollows) {
   EXPECT_EQ(hits[0], Ref<DisplayObject>(x.picture));
 }
 
-// The window's centre on the stage and its outline.
+// The outline of the window's box on the stage.
 DisplayObject::Bounds windowBox(const XRay& x) {
   double cx = 240 + x.maskX(), cy = 160 + x.maskY();
-  return {cx - 40, cy - 25, cx + 40, cy + 25};
+  return {cx - 44, cy - 29, cx + 44, cy + 29};
 }
 
 bool overlaps(const DisplayObject::Bounds& a, const DisplayObject::Bounds& b) {

@@ -24,6 +24,8 @@ class XRayGame : public LetterGame {
   void build(LetterFrame& frame) override {
     frame_ = &frame;
     auto& stage = frame.stage();
+    // The window may be dragged under the caption: touches reach it there.
+    frame.captionText()->tapLetsTouchesThrough = true;
     xray_ = stage.newImage(frame.gameLayer(), kXRayPicture.path, kXRayPicture.w, kXRayPicture.h, kXRayPicture.cx,
                            kXRayPicture.cy);
     xray_->name = "xray";
@@ -76,10 +78,10 @@ class XRayGame : public LetterGame {
     return true;
   }
 
-  // The window stays whole inside the room and off the glyphs and the
-  // buttons, which would otherwise take the touches meant for it.
+  // The window and its box stay whole inside the room and off the glyphs
+  // and the buttons, which would otherwise take the touches meant for it.
   void place(double offsetX, double offsetY) {
-    const double hw = kXRayMask.w / 2, hh = kXRayMask.h / 2;
+    const double hw = kXRayBox.w / 2, hh = kXRayBox.h / 2;
     double cx = kXRayPicture.cx + offsetX, cy = kXRayPicture.cy + offsetY;
     auto clampToRoom = [&] {
       cx = std::clamp(cx, hw, kXRayPicture.w - hw);
