@@ -59,5 +59,7 @@ struct RoundButton {
   double cx, cy, radius, hit;
 };
 inline constexpr RoundButton kGrownupsButton{228, 12, 8, 26};
+inline constexpr double kGrownupsHoldMs = 2000;
+inline constexpr double kGrownupsHoldScale = 1.4;
 
 }  // namespace cb::layout

@@ -133,6 +133,7 @@ class Classroom : public AppScene {
     tweens_.clear();
     if (heliStep_) scope().remove(heliStep_);
     if (cancelHold_) cancelHold_();
+    scope().cancel(holdTween_);
     flying_ = false;
     for (SoundId* s : {&music_, &cupboardSound_, &horseSound_, &robotSound_, &heliSound_})
       scope().disposeSound(*s);
@@ -411,23 +412,35 @@ class Classroom : public AppScene {
   // a child's resting hand does not fall; held for 2 s, then the check.
   void addGrownupsButton() {
     const auto& g = L::kGrownupsButton;
+    // Drawn round its own origin, so it swells about its centre.
     auto group = stage().newGroup(toys_);
     group->name = "grownups";
-    auto disc = stage().newCircle(group, g.cx, g.cy, g.radius);
-    disc->setFillColor({238, 234, 224, 235});
-    disc->setStrokeColor({150, 146, 138, 255});
-    disc->strokeWidth = 1;
+    group->setPosition(g.cx, g.cy);
+    auto face = stage().newCircle(group, 0, 0, g.radius);
+    face->setFillColor({238, 234, 224, 235});
+    face->setStrokeColor({150, 146, 138, 255});
+    face->strokeWidth = 1;
     for (int i = -1; i <= 1; ++i) {
-      auto dot = stage().newCircle(group, g.cx + i * 3.5, g.cy, 1.1);
+      auto dot = stage().newCircle(group, i * 3.5, 0, 1.1);
       dot->setFillColor({120, 116, 108, 255});
     }
     auto area = newHitArea(toys_, {g.cx, g.cy, g.hit, g.hit}, "grownupsButton");
-    cancelHold_ = holdToOpen(scope(), area, [this] {
-      engine().grownupsCheck().open(scope().token(), [this] {
-        engine().grownupsCheck().grantPass();
-        leaveFor("scenes.grownups");
-      });
-    });
+    Ref<DisplayObject> disc = group;
+    // While held, the disc swells slowly: a grown-up sees the hold is working.
+    auto holding = [this, disc](bool on) {
+      scope().cancel(holdTween_);
+      double k = on ? L::kGrownupsHoldScale : 1;
+      holdTween_ = scope().tween(disc, TweenTo{.xScale = k, .yScale = k}, on ? L::kGrownupsHoldMs : 150);
+    };
+    cancelHold_ = holdToOpen(
+        scope(), area,
+        [this] {
+          engine().grownupsCheck().open(scope().token(), [this] {
+            engine().grownupsCheck().grantPass();
+            leaveFor("scenes.grownups");
+          });
+        },
+        L::kGrownupsHoldMs, holding);
   }
 
   void addNameLabel() {
@@ -466,6 +479,7 @@ class Classroom : public AppScene {
   std::size_t heliIndex_ = 0;
   FrameListenerId heliStep_;
   std::function<void()> cancelHold_;
+  TweenId holdTween_;
 };
 
 }  // namespace

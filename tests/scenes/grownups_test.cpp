@@ -157,13 +157,20 @@ TEST_P(ClassroomGrownupsButton, OpensTheCheckOnlyAfterATwoSecondHold) {
   if (c.slideOff) h.touch(TouchPhase::Moved, b.cx + 60, b.cy + 40);
   h.advance(c.holdMs);
   EXPECT_EQ(h.engine().grownupsCheck().isOpen(), c.opens);
+  // A held disc swells as the hold goes on; slid off, it does not.
+  auto disc = h.find("grownups");
+  if (c.holdMs < 2000) {
+    EXPECT_EQ(disc->xScale > 1.3, !c.slideOff);
+  }
   h.touch(TouchPhase::Ended, b.cx, b.cy);
+  h.advance(200);
+  EXPECT_DOUBLE_EQ(disc->xScale, 1);
   EXPECT_EQ(h.scene(), "classroom");
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, ClassroomGrownupsButton,
                          ::testing::Values(HoldCase{1900, false, false}, HoldCase{2100, false, true},
-                                           HoldCase{2100, true, false}));
+                                           HoldCase{2100, true, false}, HoldCase{1900, true, false}));
 
 TEST(GrownupsCorner, ReachedThroughTheCheckAndNeverWithoutIt) {
   Harness h(in(freshDir("corner-way")));

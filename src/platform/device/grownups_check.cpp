@@ -195,12 +195,20 @@ void GrownupsCheck::build() {
 }
 
 std::function<void()> holdToOpen(Scope& scope, Ref<DisplayObject> button, std::function<void()> onHeld,
-                                 double holdMs) {
+                                 double holdMs, std::function<void(bool)> onHolding) {
   struct Hold {
     TimerId timer;
     double x = 0, y = 0;
+    bool holding = false;
+    std::function<void(bool)> tell;
+    void set(bool on) {
+      if (on == holding) return;
+      holding = on;
+      if (tell) tell(on);
+    }
   };
   auto hold = std::make_shared<Hold>();
+  hold->tell = std::move(onHolding);
   constexpr double kSlide = 20;
   Scope* s = &scope;
   button->onTouch([s, hold, button, onHeld = std::move(onHeld), holdMs](const TouchEvent& e) {
@@ -209,21 +217,32 @@ std::function<void()> holdToOpen(Scope& scope, Ref<DisplayObject> button, std::f
         s->cancel(hold->timer);
         hold->x = e.x, hold->y = e.y;
         s->engine().input().setFocus(button, e.id);
-        hold->timer = s->timer(holdMs, [onHeld] { onHeld(); });
+        hold->set(true);
+        hold->timer = s->timer(holdMs, [hold, onHeld] {
+          hold->set(false);
+          onHeld();
+        });
         break;
       case TouchPhase::Moved:
-        if (std::hypot(e.x - hold->x, e.y - hold->y) > kSlide) s->cancel(hold->timer);
+        if (std::hypot(e.x - hold->x, e.y - hold->y) > kSlide) {
+          s->cancel(hold->timer);
+          hold->set(false);
+        }
         break;
       case TouchPhase::Ended:
       case TouchPhase::Cancelled:
         s->cancel(hold->timer);
+        hold->set(false);
         s->engine().input().setFocus({}, e.id);
         break;
     }
     return true;
   });
   button->onTap([](const TapEvent&) { return true; });
-  return [s, hold] { s->cancel(hold->timer); };
+  return [s, hold] {
+    s->cancel(hold->timer);
+    hold->tell = {};
+  };
 }
 
 }  // namespace cb

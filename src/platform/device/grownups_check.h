@@ -82,9 +82,10 @@ class GrownupsCheck {
 
 // A small plain button that a grown-up holds for `holdMs`: a touch that
 // stays on it that long runs `onHeld`; lifting, sliding off or a cancel
-// before that does nothing. The returned call cancels a hold under way
-// (for the scene's clean).
+// before that does nothing. `onHolding` (optional) hears true when a hold
+// starts and false when it ends either way, for a sign that it is working.
+// The returned call cancels a hold under way (for the scene's clean).
 std::function<void()> holdToOpen(Scope& scope, Ref<DisplayObject> button, std::function<void()> onHeld,
-                                 double holdMs = 2000);
+                                 double holdMs = 2000, std::function<void(bool)> onHolding = {});
 
 }  // namespace cb
