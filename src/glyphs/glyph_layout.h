@@ -19,6 +19,12 @@ struct FrameRect {
 };
 
 inline constexpr int kGlyphSheetSize = 512;
+// The sheets' round pen (pixels of the 512 sheet) and dark ink.
+inline constexpr double kGlyphPenPixels = 28;
+struct InkColour {
+  int r, g, b;
+};
+inline constexpr InkColour kGlyphInk{0x1d, 0x2a, 0x5c};
 
 struct GlyphLayout {
   std::string sheet;                 // e.g. "fonts/font_print_largeA.png"

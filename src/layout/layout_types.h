@@ -5,6 +5,15 @@
 
 namespace cb::layout {
 
+// The least a child's fingertip can aim at, each way (stage units): a target
+// a child must hit takes touches over at least this, its picture or not.
+inline constexpr double kMinTouchSize = 28;
+
+// Pictures shown shrunk by the button scales (the numbers menu, number 2's
+// workshop) reach this far past the stage on every side, so that shrunk they
+// still fill it; what they show of the stage stands where it always did.
+inline constexpr double kPictureBleed = 60;
+
 // An axis-aligned area given by its centre and size, in stage units
 // (stage 480 x 320, origin top-left, y down).
 struct Area {

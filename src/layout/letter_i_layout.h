@@ -14,8 +14,8 @@ struct RouteStart {
 inline constexpr RouteStart kRouteStarts[4] = {
     {{nullptr, kTopLeft, 16, 200, 40, 30}, 46.0, 219.5},
     {{nullptr, kTopLeft, 56, 212, 40, 30}, 70.0, 230.0},
-    {{nullptr, kTopLeft, 64, 242, 50, 26}, 82.6, 254.9},
-    {{nullptr, kTopLeft, 64, 268, 50, 26}, 81.8, 280.0},
+    {{nullptr, kTopLeft, 64, 241, 50, 28}, 82.6, 254.9},
+    {{nullptr, kTopLeft, 64, 269, 50, 28}, 81.8, 280.0},
 };
 
 inline constexpr Anchored kBoat{"images/letters/i/boat.png", kBottomCentre, 48, 268.8, 40, 40};

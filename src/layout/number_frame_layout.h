@@ -12,8 +12,9 @@ struct NumberBackground {
 inline constexpr NumberBackground kNumberBackgrounds[10] = {
     {'0', {"images/numbers/0/background.jpg", 240, 160, 480, 320}},
     {'1', {"images/numbers/1/orchard.jpg", 240, 160, 480, 320}},
-    // Shown scaled by the button scales over a (237, 246, 246) fill.
-    {'2', {"images/numbers/2/background.png", 240, 160, 480, 320}},
+    // Shown scaled by the button scales over a (237, 246, 246) fill, with a
+    // bleed so that it still fills the stage.
+    {'2', {"images/numbers/2/background.png", 240, 160, 480 + 2 * kPictureBleed, 320 + 2 * kPictureBleed}},
     {'3', {"images/numbers/3/track.jpg", 240, 160, 480, 320}},
     {'4', {"images/numbers/4/balloon.jpg", 240, 160, 480, 320}},
     {'5', {"images/numbers/5/skateboard.jpg", 240, 160, 480, 320}},

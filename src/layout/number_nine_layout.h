@@ -9,11 +9,11 @@ namespace cb::layout {
 // little right of butterfly 2.
 inline constexpr Area kNineFlowers[9] = {
     {84, 280, 30, 40},  {160, 294, 50, 40}, {390, 294, 45, 45}, {414, 250, 36, 36}, {412, 16, 36, 30},
-    {460, 270, 36, 36}, {460, 130, 36, 36}, {460, 86, 36, 36},  {444, 40, 36, 36},
+    {460, 270, 36, 36}, {460, 130, 36, 36}, {460, 86, 36, 36},  {434, 53, 36, 36},
 };
-// Flower 9's blossom is drawn a little down and left in its area, clear of
-// the next button that lies over the area's top-right corner.
-inline constexpr double kNineFlowerNineDrawX = 438, kNineFlowerNineDrawY = 46;
+// Flower 9 stands below and left of the next button, its blossom in the
+// middle of its area.
+inline constexpr double kNineFlowerNineDrawX = 434, kNineFlowerNineDrawY = 53;
 inline constexpr Area kNineParrot{36, 160, 40, 70};
 inline constexpr double kNineVolcanoX = 225.6, kNineVolcanoY = 134.4;
 

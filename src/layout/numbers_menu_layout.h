@@ -5,7 +5,8 @@
 
 namespace cb::layout {
 
-inline constexpr Placed kNumbersMenuPicture{"images/numbers/numbers.png", 240, 160, 480, 320};
+inline constexpr Placed kNumbersMenuPicture{"images/numbers/numbers.png", 240, 160, 480 + 2 * kPictureBleed,
+                                            320 + 2 * kPictureBleed};
 // Where the centre of the (button-scaled) menu group goes: 0.5 and 0.54 of the stage.
 inline constexpr double kNumbersMenuCentreX = 240;
 inline constexpr double kNumbersMenuCentreY = 172.8;

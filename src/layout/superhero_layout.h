@@ -29,6 +29,12 @@ inline constexpr Area kGirlTopTouch{362.2, 67, 120, 80};
 inline constexpr double kBoyEyesX = 192, kBoyEyesY = 86.4;
 inline constexpr double kGirlEyesX = 345.6, kGirlEyesY = 89.6;  // mirrored
 inline constexpr double kBoyMouthX = 192, kBoyMouthY = 115.2;
+// Where the bodies, the boy's top and the mouths take touches (centre offset
+// from the frame's centre, size): the bodies end above the caption and the
+// boy's parts clear of the lower glyph on their left; a mouth a fingertip tall.
+inline constexpr double kBodyTouchDy = -16, kBodyTouchH = 224;
+inline constexpr double kBoyTouchLeftTrim = 22;
+inline constexpr double kMouthTouchH = 28;
 inline constexpr double kGirlMouthX = 345.6, kGirlMouthY = 118.4;  // mirrored
 
 }  // namespace cb::layout

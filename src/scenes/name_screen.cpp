@@ -342,7 +342,7 @@ class NameScreen : public AppScene {
 
   static std::function<void(const TouchEvent&)> onRelease(std::function<void()> fn) {
     return [fn = std::move(fn)](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Ended) fn();
+      if (e.phase == TouchPhase::Ended && e.startedHere) fn();
     };
   }
 

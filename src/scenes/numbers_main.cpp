@@ -55,7 +55,7 @@ class NumbersMain : public AppScene {
     auto r = newHitArea(menu_, spot.area, std::string("hotspot ") + spot.digit);
     r->id = std::string(1, spot.digit);
     r->onTouch([this, area = spot.area, digit = r->id](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Ended)
+      if (e.phase == TouchPhase::Ended && e.startedHere)
         opener_.open(scope(), menu_, area, "audio/numbers/" + state().soundSuffix + digit + "-number.mp3",
                      "scenes.numbers." + digit);
       return true;

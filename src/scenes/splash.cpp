@@ -76,7 +76,7 @@ class Splash : public AppScene {
   bool onPlay(const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
       play_->alpha = 0.8;
-    } else if (e.phase == TouchPhase::Ended && !leaving_) {
+    } else if (e.phase == TouchPhase::Ended && e.startedHere && !leaving_) {
       leaving_ = true;
       play_->alpha = 1;
       scope().cancel(pulse_);

@@ -159,6 +159,80 @@ TEST(Input, MultitouchOffANewFingerTakesOverAndMadeUpEventsReachHandlers) {
   EXPECT_EQ(h.log, (std::vector<std::string>{"a:ended"}));
 }
 
+// One touch, one answer: the topmost object that takes it.
+TEST(Input, TheTopmostTakerIsTheOnlyAnswer) {
+  EngineFixture f;
+  Stage& s = f.stage();
+  Hits h;
+  auto pad = s.newRect({}, 240, 160, 480, 320);
+  pad->onTouch(h.touch("pad"));
+  int buttonTaps = 0, pieceTaps = 0;
+  auto button = s.newRect({}, 100, 100, 40, 40);  // a caption or a button: taps only
+  button->onTap([&](const TapEvent&) { return ++buttonTaps, true; });
+  // A game piece over a button, as a drifting balloon over the next button.
+  auto under = s.newRect({}, 300, 100, 40, 40);
+  under->onTap([&](const TapEvent&) { return ++buttonTaps, true; });
+  auto piece = s.newRect({}, 300, 100, 30, 30);
+  piece->onTouch(h.touch("piece"));
+  piece->onTap([&](const TapEvent&) { return ++pieceTaps, true; });
+  auto balloon = s.newRect({}, 320, 100, 30, 30);
+  balloon->onTouch(h.touch("balloon"));
+
+  f.tap(100, 100);
+  EXPECT_EQ(buttonTaps, 1);
+  EXPECT_TRUE(h.log.empty());
+  // A slide that began on the button plays nothing beneath, on it or off it.
+  f.touch(TouchPhase::Began, 100, 100);
+  f.touch(TouchPhase::Moved, 200, 200);
+  f.touch(TouchPhase::Ended, 200, 200);
+  EXPECT_TRUE(h.log.empty());
+
+  f.tap(300, 100);  // the piece takes touch and tap; the button under it nothing
+  EXPECT_EQ(pieceTaps, 1);
+  f.tap(330, 100);  // the balloon takes the touch: no tap for the button under it
+  EXPECT_EQ(buttonTaps, 1);
+  EXPECT_EQ(h.log, (std::vector<std::string>{"piece:began", "piece:ended", "balloon:began", "balloon:ended"}));
+}
+
+// What leads away acts on "ended" only when the touch began on it.
+TEST(Input, StartedHereTellsWhetherTheTouchBeganOnTheObject) {
+  EngineFixture f;
+  Stage& s = f.stage();
+  std::vector<std::string> log;
+  auto pad = s.newRect({}, 240, 160, 480, 320);
+  pad->onTouch([](const TouchEvent&) { return true; });
+  auto glyph = s.newRect({}, 60, 60, 80, 80);
+  glyph->onTouch([&](const TouchEvent& e) {
+    log.push_back(std::string(phaseName(e.phase)) + (e.startedHere ? "+" : "-"));
+    return true;
+  });
+  f.touch(TouchPhase::Began, 300, 200);
+  f.touch(TouchPhase::Moved, 60, 60);
+  f.touch(TouchPhase::Ended, 60, 60);
+  f.touch(TouchPhase::Began, 60, 60);
+  f.touch(TouchPhase::Moved, 70, 60);
+  f.touch(TouchPhase::Ended, 70, 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"moved-", "ended-", "began+", "moved+", "ended+"}));
+}
+
+// A touch box, larger or smaller than the picture, turns with it.
+TEST(HitTest, ATouchBoxTakesTheTouchesInsteadOfThePicturesBox) {
+  EngineFixture f;
+  Stage& s = f.stage();
+  auto small = s.newRect({}, 100, 100, 16, 16);
+  small->onTap([](const TapEvent&) { return true; });
+  small->setTouchBox(30, 30);
+  EXPECT_EQ(s.hitTest({113, 100}).size(), 1u);
+  EXPECT_EQ(s.hitTest({116, 100}).size(), 0u);
+  auto wide = s.newRect({}, 300, 100, 90, 75);
+  wide->onTap([](const TapEvent&) { return true; });
+  wide->setTouchBox(80, 20, 0, -10);  // a strip in the upper half
+  wide->rotation = 90;                // now upright, the strip on the right
+  EXPECT_EQ(s.hitTest({310, 100}).size(), 1u);
+  EXPECT_EQ(s.hitTest({290, 100}).size(), 0u);
+  EXPECT_EQ(s.hitTest({310, 139}).size(), 1u);
+}
+
 TEST(HitTest, MaskedObjectsTakeTouchesOnlyInsideTheirMaskWhereAsked) {
   EngineFixture f;
   Stage& s = f.stage();

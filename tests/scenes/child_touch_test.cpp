@@ -73,5 +73,37 @@ TEST(ChildTouch, AFingerRestingOnTheScreenNeverBlocksATap) {
   }
 }
 
+// A caption answers its own tap only: the page beneath it draws nothing.
+TEST(ChildTouch, ACaptionTapReachesNothingBeneathIt) {
+  Harness h;
+  h.gotoScene("scenes.letters.c");
+  h.advance(4000);  // the name said, so a new line is heard at once
+  int before = playsOf(h, "audio/letters/EN-c.mp3");
+  Vec2 at = centreOf(h.find("caption"));
+  h.tap(at.x, at.y);
+  EXPECT_EQ(playsOf(h, "audio/letters/EN-c.mp3"), before + 1);
+  EXPECT_EQ(countNamed(h.find("drawing"), "stroke"), 0);
+  // A slide begun on the caption draws nothing either, on it or off it.
+  slide(h, at, {at.x, 200});
+  EXPECT_EQ(countNamed(h.find("drawing"), "stroke"), 0);
+  // Beside it the page draws.
+  h.tap(420, 200);
+  EXPECT_EQ(countNamed(h.find("drawing"), "stroke"), 1);
+}
+
+// r's shapes turn on the stage, so their frames overlap: each takes touches
+// on its drawn shape only. The triangle's lowest corner reaches into the
+// rectangle's frame above it.
+TEST(ChildTouch, OverlappingShapesTakeTouchesOnTheirOwnPicture) {
+  Harness h;
+  h.gotoScene("scenes.letters.r");
+  h.advance(1200);
+  h.tap(275, 114.5);  // the triangle's corner
+  EXPECT_EQ(playsOf(h, "letterR/shape_3.mp3"), 1);
+  EXPECT_EQ(playsOf(h, "letterR/shape_7.mp3"), 0);
+  h.tap(280, 150);  // the rectangle's middle
+  EXPECT_EQ(playsOf(h, "letterR/shape_7.mp3"), 1);
+}
+
 }  // namespace
 }  // namespace cb::test

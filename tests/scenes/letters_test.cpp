@@ -113,13 +113,16 @@ TEST(LetterFrame, NextOnZReadsAAndOpensA) {
   EXPECT_EQ(h.scene(), "scenes.letters.a");
 }
 
-TEST(LetterFrame, ATouchEndingOnEitherGlyphOpensTheNotebook) {
+TEST(LetterFrame, ATouchOnEitherGlyphOpensTheNotebookOneEndingThereOnlyDoesNot) {
   for (const char* glyph : {"upper glyph", "lower glyph"}) {
     Harness h;
     h.gotoScene("scenes.letters.z");
     h.advance(1200);
     Vec2 on = centreOf(h.find(glyph));
     slide(h, {300, 200}, on);
+    h.frames(1);
+    EXPECT_EQ(h.scene(), "scenes.letters.z") << glyph;
+    slide(h, {on.x + 4, on.y + 4}, on);
     h.frames(1);
     EXPECT_EQ(h.scene(), "scenes.notebook") << glyph;
     EXPECT_EQ(h.state().chosenNumLetter, "z");

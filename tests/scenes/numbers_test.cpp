@@ -32,17 +32,23 @@ TEST(NumbersMenu, HotspotsLieOverTheDigitsAfterScaling) {
     EXPECT_EQ(playsOf(h, std::string("audio/numbers/EN-") + spot.digit + "-number.mp3"), 1);
     EXPECT_TRUE(h.waitForScene(std::string("scenes.numbers.") + spot.digit, 1500)) << spot.digit;
   }
-  // The blank page shows above the shrunken picture.
+  // Shrunk, the picture still fills the stage.
   h.gotoScene("scenes.numbersMain");
-  auto menu = h.find("menu");
-  EXPECT_NEAR(menu->stageBounds().yMin, 172.8 - 140, 1e-9);
+  auto menu = h.find("menu")->stageBounds();
+  EXPECT_LE(menu.yMin, 0);
+  EXPECT_GE(menu.yMax, 320);
+  EXPECT_LE(menu.xMin, 0);
+  EXPECT_GE(menu.xMax, 480);
 }
 
-TEST(NumbersMenu, OnlyATouchThatEndsOnAHotspotOpensIt) {
+TEST(NumbersMenu, OnlyATouchThatBeginsAndEndsOnAHotspotOpensIt) {
   Harness h;
   h.gotoScene("scenes.numbersMain");
   Vec2 zero{330, 230 + 12.8};
-  slide(h, {420, 60}, zero);
+  slide(h, {420, 60}, zero);  // a slide that ends on 0 leaves nothing
+  h.advance(1500);
+  EXPECT_EQ(h.scene(), "scenes.numbersMain");
+  slide(h, {zero.x - 10, zero.y}, zero);
   EXPECT_TRUE(h.waitForScene("scenes.numbers.0", 1500));
 
   h.gotoScene("scenes.numbersMain");
@@ -87,19 +93,25 @@ TEST(NumberFrame, NextOnNineReadsZeroAndOpensZero) {
   EXPECT_EQ(h.scene(), "scenes.numbers.0");
 }
 
-TEST(NumberFrame, ATouchEndingOnTheGlyphOpensTheNotebookAndStopsTheWalk) {
+TEST(NumberFrame, ATouchOnTheGlyphOpensTheNotebookAndStopsTheWalk) {
   Harness h;
   h.gotoScene("scenes.numbers.5");
   h.advance(1100);
   auto* frame = numberFrame(h);
   ASSERT_TRUE(frame->walking());
-  std::size_t drawn = frame->dotsDrawn();
   Vec2 on = centreOf(h.find("glyph"));
+  // A drag that began elsewhere and ends on the glyph leaves nothing.
   h.touch(TouchPhase::Began, 400, 250);
   h.touch(TouchPhase::Moved, on.x, on.y);
+  h.touch(TouchPhase::Ended, on.x, on.y);
+  h.frames(1);
+  EXPECT_EQ(h.scene(), "scenes.numbers.5");
+  std::size_t drawn = frame->dotsDrawn();
+  h.touch(TouchPhase::Began, on.x, on.y);
+  h.touch(TouchPhase::Moved, on.x + 3, on.y);
   EXPECT_EQ(frame->dotsDrawn(), drawn + 2);
   EXPECT_EQ(h.scene(), "scenes.numbers.5");
-  h.touch(TouchPhase::Ended, on.x, on.y);
+  h.touch(TouchPhase::Ended, on.x + 3, on.y);
   EXPECT_EQ(h.scene(), "scenes.notebook");
   EXPECT_EQ(h.state().chosenNumLetter, "5");
   EXPECT_EQ(h.state().fromScene, "scenes.numbers.5");
@@ -164,15 +176,23 @@ TEST(NumberFrame, StopAllFirstAndAmbientLoops) {
   h.mixer().reserveChannels(0);
 }
 
-TEST(NumberFrame, DigitTwoShrinksItsPictureOverTheFill) {
-  HarnessOptions o;
-  o.screenWidth = 1024;
-  o.screenHeight = 768;
-  Harness h(o);
-  h.gotoScene("scenes.numbers.2");
-  auto bg = h.find("background");
-  EXPECT_NEAR(bg->stageBounds().yMax - bg->stageBounds().yMin, 320 * 0.875, 1e-9);
-  EXPECT_NEAR(centreOf(bg).y, 160, 1e-9);
+// Shrunk by the button scales, number 2's workshop still fills the stage at
+// 4:3, 16:10 and wider: its bleed reaches past every side.
+TEST(NumberFrame, DigitTwoShrinksItsPictureAndStillFillsTheStage) {
+  for (auto [w, hgt] : {std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1136, 640}}) {
+    HarnessOptions o;
+    o.screenWidth = w;
+    o.screenHeight = hgt;
+    Harness h(o);
+    h.gotoScene("scenes.numbers.2");
+    auto b = h.find("background")->stageBounds();
+    EXPECT_NEAR(b.yMax - b.yMin, 440 * h.state().buttonYScale, 1e-9) << w << "x" << hgt;
+    EXPECT_NEAR(centreOf(h.find("background")).y, 160, 1e-9);
+    EXPECT_LE(b.xMin, 0) << w << "x" << hgt;
+    EXPECT_GE(b.xMax, 480) << w << "x" << hgt;
+    EXPECT_LE(b.yMin, 0) << w << "x" << hgt;
+    EXPECT_GE(b.yMax, 320) << w << "x" << hgt;
+  }
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ using cb::glyphs::GlyphLayout;
 
 // A round pen about 28 pixels wide on the 512 sheet, in a dark ink that
 // reads on the app's light backgrounds.
-constexpr double kGlyphPenWidth = 28;
+constexpr double kGlyphPenWidth = cb::glyphs::kGlyphPenPixels;
 constexpr double kGlyphDotRadius = 16;
-constexpr Rgb kGlyphInk = rgb(0x1d2a5c);
+constexpr Rgb kGlyphInk{cb::glyphs::kGlyphInk.r, cb::glyphs::kGlyphInk.g, cb::glyphs::kGlyphInk.b};
 // Ink keeps this far from the edge of its room, so the outermost pixels of a
 // frame stay clear at every resolution.
 constexpr double kEdgeMargin = 1.5;

@@ -42,12 +42,14 @@ void lettersMenu(Pen& pen) {
 }
 
 void numbersMenu(Pen& pen) {
-  pen.gradientRect(0, 0, 480, 256, rgb(0x74c0fc), rgb(0xe7f5ff));
+  const double b = kPictureBleed;
+  pen.translate(b, b);  // stage units from here, the bleed round them
+  pen.gradientRect(-b, -b, 480 + 2 * b, 256 + b, rgb(0x74c0fc), rgb(0xe7f5ff));
   pen.outline = 2;
   pen.cloud(70, 50, 64);
   pen.cloud(410, 80, 54);
   pen.sun(420, 30, 14);
-  pen.fillRect(0, 256, 480, 64, rgb(0x69db7c));
+  pen.fillRect(-b, 256, 480 + 2 * b, 64 + b, rgb(0x69db7c));
   pen.outline = 0;
   pen.grassTufts(330, 470, 300);
   pen.outline = 2;
@@ -74,8 +76,9 @@ void addMenuPictures(Registry& r) {
   auto& letters = r.add(kLettersMenuPicture.path, 480, 320, lettersMenu);
   for (const auto& h : kLetterHotspots) letters.debugAreas.push_back(h.area);
   letters.debugAreas.push_back(kBackButtonPlace.area());
-  auto& numbers = r.add(kNumbersMenuPicture.path, 480, 320, numbersMenu);
-  for (const auto& h : kDigitHotspots) numbers.debugAreas.push_back(h.area);
+  auto& numbers = r.add(kNumbersMenuPicture.path, int(kNumbersMenuPicture.w), int(kNumbersMenuPicture.h), numbersMenu);
+  for (const auto& h : kDigitHotspots)
+    numbers.debugAreas.push_back({h.area.cx + kPictureBleed, h.area.cy + kPictureBleed, h.area.w, h.area.h});
 }
 
 }  // namespace assetgen

@@ -154,12 +154,14 @@ void footPrint(Pen& pen, const Area& a, bool right) {
 // The robot's workshop: a pale wall with a board of hand and foot prints at
 // the right, each print under its hotspot, and a tiled floor.
 void workshop(Pen& pen) {
+  const double b = kPictureBleed;  // the picture reaches this far past the stage
+  pen.translate(b, b);
   pen.fillAll(rgb(0xedf6f6));
-  pen.fillRect(0, 240, 480, 80, rgb(0xc5d6d9));
+  pen.fillRect(-b, 240, 480 + 2 * b, 80 + b, rgb(0xc5d6d9));
   pen.outline = 2;
-  pen.rect(-5, 236, 490, 6, kWhite);
+  pen.rect(-b - 5, 236, 490 + 2 * b, 6, kWhite);
   pen.outline = 0;
-  for (double x = 40; x < 480; x += 80) pen.ellipse(x, 290, 10, 5, rgb(0xb0c4c7));
+  for (double x = 40 - 80; x < 480 + b; x += 80) pen.ellipse(x, 290, 10, 5, rgb(0xb0c4c7));
   // Gears on the wall, clear of the robot and the prints.
   pen.outline = 2;
   for (auto [x, y, r, c] : {std::tuple{300.0, 34.0, 16.0, rgb(0xffa94d)}, {330.0, 52.0, 10.0, rgb(0x74c0fc)}}) {

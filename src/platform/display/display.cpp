@@ -91,6 +91,16 @@ DisplayObject::Bounds DisplayObject::stageBounds() const {
   return b;
 }
 
+std::array<Vec2, 4> DisplayObject::touchCorners() const {
+  double x0 = 0, y0 = 0, x1 = width(), y1 = height();
+  if (touchBox) {
+    double cx = width() / 2 + touchBox->dx, cy = height() / 2 + touchBox->dy;
+    x0 = cx - touchBox->w / 2, x1 = cx + touchBox->w / 2;
+    y0 = cy - touchBox->h / 2, y1 = cy + touchBox->h / 2;
+  }
+  return {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}};
+}
+
 bool DisplayObject::containsLocal(Vec2 p) const {
   return p.x >= 0 && p.y >= 0 && p.x <= width() && p.y <= height();
 }

@@ -3,6 +3,7 @@
 // A group owns its children. Code that keeps an object across frames holds
 // a generation-checked Ref, never a raw pointer.
 #include <cassert>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -101,6 +102,21 @@ class DisplayObject {
   bool isVisible = true;
   // Objects with alpha 0 take no touches unless this is set.
   bool isHitTestable = false;
+  // An object that only listens for taps takes the whole touch, so nothing
+  // beneath answers it; set, it lets the touch through and still gets its tap.
+  bool tapLetsTouchesThrough = false;
+
+  // Where it takes touches when that is not its content's box, in its own
+  // units: a box of w by h whose centre lies (dx, dy) from the content's
+  // centre. Smaller where pictures overlap, larger where a picture is
+  // smaller than a child's fingertip. Turns and scales with the object.
+  struct TouchBox {
+    double dx = 0, dy = 0, w = 0, h = 0;
+  };
+  std::optional<TouchBox> touchBox;
+  void setTouchBox(double w, double h, double dx = 0, double dy = 0) { touchBox = TouchBox{dx, dy, w, h}; }
+  // The touch box's corners in local units (the content's box without one).
+  std::array<Vec2, 4> touchCorners() const;
   std::string name;  // for tests and debugging
   std::string id;    // free use by scenes (hotspot letter, scene id...)
 
@@ -348,6 +364,14 @@ class Text : public DisplayObject {
   void setFillColor(Color c) { color = c; }
   double width() const override { return metrics_.width; }
   double height() const override { return metrics_.height; }
+  // The ink's box in local units (the whole box when the font cannot tell).
+  struct Ink {
+    double left, top, right, bottom;
+  };
+  Ink ink() const {
+    if (!metrics_.hasInk()) return {0, 0, metrics_.width, metrics_.height};
+    return {metrics_.inkLeft, metrics_.inkTop, metrics_.inkRight, metrics_.inkBottom};
+  }
   BlendMode blendMode = BlendMode::Normal;
 
  private:

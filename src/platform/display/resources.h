@@ -30,6 +30,10 @@ struct TextStyle {
 
 struct TextMetrics {
   double width = 0, height = 0;
+  // Where the letters' ink lies in that box (descenders included), from its
+  // top-left corner; a box of full height when the font cannot tell.
+  double inkLeft = 0, inkTop = 0, inkRight = -1, inkBottom = -1;
+  bool hasInk() const { return inkRight >= inkLeft && inkBottom >= inkTop; }
 };
 
 enum class BlendMode { Normal, Add };

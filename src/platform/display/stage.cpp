@@ -217,6 +217,9 @@ bool Stage::hitTestInto(const DisplayObject& o, const Affine& parentWorld, Vec2 
     const auto& kids = static_cast<const Group&>(o).children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
       if (hitTestInto(**it, world, p, out)) hit = true;
+  } else if (o.touchBox) {
+    auto c = o.touchCorners();
+    hit = local.x >= c[0].x && local.x <= c[2].x && local.y >= c[0].y && local.y <= c[2].y;
   } else {
     hit = o.containsLocal(local);
   }
@@ -227,12 +230,17 @@ bool Stage::hitTestInto(const DisplayObject& o, const Affine& parentWorld, Vec2 
 
 std::vector<std::array<Vec2, 4>> Stage::hitAreaOutlines() const {
   std::vector<std::array<Vec2, 4>> out;
+  for (const auto& a : hitAreas()) out.push_back(a.corners);
+  return out;
+}
+
+std::vector<Stage::HitArea> Stage::hitAreas() const {
+  std::vector<HitArea> out;
   collectOutlines(*rootOwner_, Affine{}, out);
   return out;
 }
 
-void Stage::collectOutlines(const DisplayObject& o, const Affine& parentWorld,
-                            std::vector<std::array<Vec2, 4>>& out) const {
+void Stage::collectOutlines(const DisplayObject& o, const Affine& parentWorld, std::vector<HitArea>& out) const {
   if (!o.isVisible || (o.alpha <= 0 && !o.isHitTestable)) return;
   Affine world = parentWorld * o.localTransform();
   bool takes = o.hasTouchHandler() || o.hasTapHandler();
@@ -241,8 +249,8 @@ void Stage::collectOutlines(const DisplayObject& o, const Affine& parentWorld,
     if (takes && o.parent()) {
       DisplayObject::Bounds b = o.stageBounds();
       if (!b.empty())
-        out.push_back(std::array<Vec2, 4>{Vec2{b.xMin, b.yMin}, Vec2{b.xMax, b.yMin}, Vec2{b.xMax, b.yMax},
-                                          Vec2{b.xMin, b.yMax}});
+        out.push_back({o.ref(), {Vec2{b.xMin, b.yMin}, Vec2{b.xMax, b.yMin}, Vec2{b.xMax, b.yMax},
+                                 Vec2{b.xMin, b.yMax}}});
     }
     return;
   }
@@ -251,12 +259,12 @@ void Stage::collectOutlines(const DisplayObject& o, const Affine& parentWorld,
   if (const Mask* m = o.mask(); m && m->hitTestMasked) {
     double mw = m->width * m->xScale, mh = m->height * m->yScale;
     double x0 = o.width() / 2 + m->x - mw / 2, y0 = o.height() / 2 + m->y - mh / 2;
-    out.push_back(std::array<Vec2, 4>{world.apply({x0, y0}), world.apply({x0 + mw, y0}),
-                                      world.apply({x0 + mw, y0 + mh}), world.apply({x0, y0 + mh})});
+    out.push_back({o.ref(), {world.apply({x0, y0}), world.apply({x0 + mw, y0}), world.apply({x0 + mw, y0 + mh}),
+                             world.apply({x0, y0 + mh})}});
     return;
   }
-  out.push_back(std::array<Vec2, 4>{world.apply({0, 0}), world.apply({o.width(), 0}),
-                                    world.apply({o.width(), o.height()}), world.apply({0, o.height()})});
+  auto c = o.touchCorners();
+  out.push_back({o.ref(), {world.apply(c[0]), world.apply(c[1]), world.apply(c[2]), world.apply(c[3])}});
 }
 
 void Stage::advanceSprites(double ms) {

@@ -52,6 +52,12 @@ class Stage {
   // Corners (stage units) of every visible object that takes touches or
   // taps, for drawing hit areas over a screenshot.
   std::vector<std::array<Vec2, 4>> hitAreaOutlines() const;
+  // The same with the object each outline belongs to, topmost last.
+  struct HitArea {
+    Ref<DisplayObject> object;
+    std::array<Vec2, 4> corners;
+  };
+  std::vector<HitArea> hitAreas() const;
   // Advances every playing sprite.
   void advanceSprites(double ms);
   // Frees what was removed during the frame.
@@ -81,8 +87,7 @@ class Stage {
   void invalidate(DisplayObject* object);
   bool hitTestInto(const DisplayObject& o, const Affine& parentWorld, Vec2 p,
                    std::vector<Ref<DisplayObject>>& out) const;
-  void collectOutlines(const DisplayObject& o, const Affine& parentWorld,
-                       std::vector<std::array<Vec2, 4>>& out) const;
+  void collectOutlines(const DisplayObject& o, const Affine& parentWorld, std::vector<HitArea>& out) const;
   void renderObject(Renderer& r, const DisplayObject& o, const Affine& parentWorld,
                     double parentAlpha);
 

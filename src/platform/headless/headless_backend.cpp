@@ -10,6 +10,11 @@
 #include "platform/display/picture_cache.h"
 #include "platform/types.h"
 
+#ifdef CB_HEADLESS_FREETYPE
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
+
 namespace cb {
 
 namespace fs = std::filesystem;
@@ -34,7 +39,10 @@ class HeadlessResources : public Resources {
   long pictureReads(const std::string& path) const override { return cache_.reads(path); }
 
   TextMetrics measureText(const std::string& text, const TextStyle& style) override {
-    fetchAsset(root_, fontFile(style.font));  // not read here, but a window would open it
+    fetchAsset(root_, fontFile(style.font));  // a window opens it too
+#ifdef CB_HEADLESS_FREETYPE
+    if (auto m = fonts_.measure(root_ / fontFile(style.font), text, style.size)) return *m;
+#endif
     // Near enough to a proportional font for layout decisions.
     return {0.55 * style.size * static_cast<double>(text.size()), style.size * 1.2};
   }
@@ -64,6 +72,64 @@ class HeadlessResources : public Resources {
     return tex;
   }
 
+#ifdef CB_HEADLESS_FREETYPE
+  // The window's measure: advances at 4 pixels a unit, the font's height
+  // from its ascent to its descent.
+  class Fonts {
+   public:
+    ~Fonts() {
+      for (auto& [path, face] : faces_)
+        if (face) FT_Done_Face(face);
+      if (lib_) FT_Done_FreeType(lib_);
+    }
+    std::optional<TextMetrics> measure(const fs::path& file, const std::string& text, double size) {
+      constexpr double kScale = 4;
+      FT_Face face = open(file);
+      if (!face) return std::nullopt;
+      auto px = static_cast<FT_UInt>(std::max(1L, std::lround(size * kScale)));
+      if (FT_Set_Pixel_Sizes(face, 0, px) != 0) return std::nullopt;
+      long width = 0, ascent = (face->size->metrics.ascender + 63) >> 6;
+      double inkLeft = 1e9, inkRight = -1e9, inkTop = 1e9, inkBottom = -1e9;
+      for (std::size_t i = 0; i < text.size();) {
+        // UTF-8, one code point at a time.
+        auto c = static_cast<unsigned char>(text[i]);
+        int extra = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
+        unsigned long cp = extra ? c & (0x3f >> extra) : c;
+        for (int k = 1; k <= extra && i + k < text.size(); ++k) cp = cp << 6 | (text[i + k] & 0x3f);
+        i += 1 + extra;
+        if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) != 0) continue;
+        const FT_Glyph_Metrics& g = face->glyph->metrics;
+        if (g.width > 0 && g.height > 0) {
+          inkLeft = std::min(inkLeft, (width + g.horiBearingX) / 64.0);
+          inkRight = std::max(inkRight, (width + g.horiBearingX + g.width) / 64.0);
+          inkTop = std::min(inkTop, ascent - g.horiBearingY / 64.0);
+          inkBottom = std::max(inkBottom, ascent - (g.horiBearingY - g.height) / 64.0);
+        }
+        width += face->glyph->advance.x;
+      }
+      long descent = (face->size->metrics.descender - 63) / 64;
+      TextMetrics m{std::ceil(width / 64.0) / kScale, double(ascent - descent) / kScale};
+      if (inkRight >= inkLeft)
+        m.inkLeft = inkLeft / kScale, m.inkRight = inkRight / kScale, m.inkTop = inkTop / kScale,
+        m.inkBottom = inkBottom / kScale;
+      return m;
+    }
+
+   private:
+    FT_Face open(const fs::path& file) {
+      auto key = file.string();
+      if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+      FT_Face face = nullptr;
+      if (!lib_ && FT_Init_FreeType(&lib_) != 0) lib_ = nullptr;
+      if (lib_ && FT_New_Face(lib_, key.c_str(), 0, &face) != 0) face = nullptr;
+      faces_[key] = face;
+      return face;
+    }
+    FT_Library lib_ = nullptr;
+    std::map<std::string, FT_Face> faces_;
+  };
+  Fonts fonts_;
+#endif
   fs::path root_;
   double ppu_;
   Console& console_;

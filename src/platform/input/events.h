@@ -12,6 +12,10 @@ struct TouchEvent {
   double xStart = 0, yStart = 0;  // where the touch began
   int id = 0;                     // 0 for the mouse and for single touch
   Ref<DisplayObject> target;      // the object whose handler is called
+  // The object receiving it took this touch's began: what leads to another
+  // scene on "ended" acts only then, so a drag or a game's touch that ends
+  // on it never leaves by accident.
+  bool startedHere = false;
 };
 
 struct TapEvent {

@@ -88,11 +88,23 @@ static Ref<DisplayObject> firstTapTarget(const std::vector<Ref<DisplayObject>>& 
   return {};
 }
 
-bool Input::dispatch(const std::vector<Ref<DisplayObject>>& hits, const TouchEvent& e) {
+Ref<DisplayObject> Input::dispatch(const std::vector<Ref<DisplayObject>>& hits, TouchEvent e,
+                                   const Ref<DisplayObject>& taker, Ref<DisplayObject>* passedTap) {
   for (const auto& h : hits) {
     DisplayObject* o = h.get();  // an earlier handler may have removed it
-    if (!o || !o->hasTouchHandler()) continue;
-    if (o->sendTouch(e)) return true;
+    if (!o) continue;
+    if (o->tapLetsTouchesThrough && o->hasTapHandler() && !o->hasTouchHandler()) {
+      if (passedTap && !passedTap->valid()) *passedTap = h;
+      continue;
+    }
+    if (o->hasTouchHandler()) {
+      e.startedHere = e.phase == TouchPhase::Began || (taker.valid() && h == taker);
+      if (o->sendTouch(e)) return h;
+    }
+    // A button, a caption: a touch that begins on it is its tap's, and no
+    // one else's; a touch something else took slides over it to what lies
+    // beneath.
+    if (o->hasTapHandler() && (e.phase == TouchPhase::Began || !taker.valid())) return h;
   }
   // Index loop: a handler may add listeners.
   for (std::size_t i = 0; i < globals_.size(); ++i) {
@@ -100,9 +112,10 @@ bool Input::dispatch(const std::vector<Ref<DisplayObject>>& hits, const TouchEve
     auto handler = globals_[i].handler;
     TouchEvent g = e;
     g.target = {};
-    if (handler(g)) return true;
+    g.startedHere = false;
+    if (handler(g)) return {};
   }
-  return false;
+  return {};
 }
 
 void Input::cancelHeld(int rawId) {
@@ -111,8 +124,12 @@ void Input::cancelHeld(int rawId) {
   Active held = it->second;
   active_.erase(it);
   TouchEvent e{TouchPhase::Cancelled, held.x, held.y, held.xStart, held.yStart, eventId(rawId), {}};
-  if (DisplayObject* f = held.focus.get()) f->sendTouch(e);
-  else dispatch(stage_.hitTest({held.x, held.y}), e);
+  if (DisplayObject* f = held.focus.get()) {
+    e.startedHere = held.focus == held.taker;
+    f->sendTouch(e);
+  } else {
+    dispatch(stage_.hitTest({held.x, held.y}), e, held.taker);
+  }
 }
 
 void Input::handleTouch(const Raw& raw) {
@@ -138,18 +155,34 @@ void Input::handleTouch(const Raw& raw) {
   TouchEvent e{raw.phase, raw.x, raw.y, a.xStart, a.yStart, id, {}};
 
   auto hits = stage_.hitTest({raw.x, raw.y});
-  if (raw.phase == TouchPhase::Began) a.tapTarget = firstTapTarget(hits);
-
-  if (DisplayObject* f = a.focus.get()) {
+  if (Ref<DisplayObject> focus = a.focus; DisplayObject* f = focus.get()) {
+    e.startedHere = focus == a.taker;
     f->sendTouch(e);
+  } else if (raw.phase == TouchPhase::Began) {
+    Ref<DisplayObject> passedTap;
+    Ref<DisplayObject> taker = dispatch(hits, e, {}, &passedTap);
+    // The began's handler may have ended the touch (a switch, a cancel).
+    if (auto it = active_.find(raw.id); it != active_.end()) {
+      it->second.taker = taker;
+      const DisplayObject* t = taker.get();
+      it->second.tapTarget = t && t->hasTapHandler() ? taker : passedTap;
+    }
   } else {
-    dispatch(hits, e);
+    Ref<DisplayObject> taker = a.taker;  // handlers may change the touches followed
+    // A touch a button or a caption took is its tap's only: sliding off it
+    // plays no game beneath.
+    const DisplayObject* t = taker.get();
+    if (!(t && t->hasTapHandler() && !t->hasTouchHandler())) dispatch(hits, e, taker);
   }
 
   if (raw.phase == TouchPhase::Ended || raw.phase == TouchPhase::Cancelled) {
-    Active done = active_[raw.id];
-    active_.erase(raw.id);
-    // A tap is a began and an ended on the same object without a drag.
+    auto it = active_.find(raw.id);
+    if (it == active_.end()) return;
+    Active done = it->second;
+    active_.erase(it);
+    // A tap is a began and an ended on the object that took the touch,
+    // without a drag; a touch a game object took is no tap on what lies
+    // beneath it.
     if (raw.phase == TouchPhase::Ended && done.travelled <= kTapSlop && done.tapTarget.valid()) {
       auto endHits = stage_.hitTest({raw.x, raw.y});
       if (firstTapTarget(endHits) == done.tapTarget) {

@@ -74,7 +74,8 @@ class Input {
     double x = 0, y = 0;      // where it was last seen
     std::uint64_t order = 0;  // when it began, for keeping the oldest
     double travelled = 0;
-    Ref<DisplayObject> tapTarget;
+    Ref<DisplayObject> taker;  // the object that took the began, if any
+    Ref<DisplayObject> tapTarget;  // the taker, or a tap-only object it lies under that lets touches through
     Ref<DisplayObject> focus;
   };
   template <class H>
@@ -86,7 +87,11 @@ class Input {
   void handleTouch(const Raw& raw);
   void handleKey(const std::string& key);
   int eventId(int rawId) const { return multitouch_ ? rawId : 0; }
-  bool dispatch(const std::vector<Ref<DisplayObject>>& hits, const TouchEvent& e);
+  // Top-down to the first object that takes the event; an object that only
+  // listens for taps takes it too, so nothing beneath answers. The object
+  // that took it, or none (the global listeners may have had it).
+  Ref<DisplayObject> dispatch(const std::vector<Ref<DisplayObject>>& hits, TouchEvent e,
+                              const Ref<DisplayObject>& taker, Ref<DisplayObject>* passedTap = nullptr);
   void cancelHeld(int rawId);
 
   Stage& stage_;

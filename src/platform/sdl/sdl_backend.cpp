@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cmath>
 #include <ctime>
@@ -112,7 +113,28 @@ class SdlResources : public Resources {
     int w = 0, h = 0;
     if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0)
       return {0.55 * style.size * static_cast<double>(text.size()), style.size * 1.2};
-    return {w / kMeasureScale, h / kMeasureScale};
+    TextMetrics m{w / kMeasureScale, h / kMeasureScale};
+    // The ink: each glyph's box along the advances, from the ascent line.
+    int ascent = TTF_FontAscent(f), x = 0;
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (std::size_t i = 0; i < text.size();) {
+      auto c = static_cast<unsigned char>(text[i]);
+      int extra = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
+      Uint32 cp = extra ? c & (0x3f >> extra) : c;
+      for (int k = 1; k <= extra && i + k < text.size(); ++k) cp = cp << 6 | (text[i + k] & 0x3f);
+      i += 1 + extra;
+      int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+      if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+      if (maxx > minx && maxy > miny) {
+        left = std::min(left, x + minx), right = std::max(right, x + maxx);
+        top = std::min(top, ascent - maxy), bottom = std::max(bottom, ascent - miny);
+      }
+      x += advance;
+    }
+    if (right > left)
+      m.inkLeft = left / kMeasureScale, m.inkRight = right / kMeasureScale, m.inkTop = top / kMeasureScale,
+      m.inkBottom = bottom / kMeasureScale;
+    return m;
   }
 
   SDL_Texture* textTexture(const std::string& text, const TextStyle& style, double pixelScale) {

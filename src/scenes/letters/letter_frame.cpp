@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "glyphs/glyph_layout.h"
 #include "layout/buttons_layout.h"
+#include "scenes/common/legibility.h"
 #include "scenes/scenes.h"
 
 namespace cb::scenes::letters {
@@ -18,7 +20,9 @@ constexpr double kDotRadius = 3;
 constexpr double kNextLabelSize = 18;
 constexpr Color kNextLabelColor{200, 200, 200, 255};
 constexpr const char* kCaptionFont = "Print Bold";
-constexpr double kCaptionMargin = 4;  // kept clear between a caption and the stage's side
+constexpr double kCaptionMargin = 4;
+constexpr double kMinTouch = layout::kMinTouchSize;
+constexpr double kCaptionTouchPad = 2;  // around the caption's ink  // kept clear between a caption and the stage's side
 constexpr const char* kNextButton = "images/generic/red.png";
 constexpr const char* kMarker = "images/generic/moveDot.png";
 
@@ -117,8 +121,19 @@ void LetterFrame::buildCaption() {
   // A long caption near a side is set smaller, around the same centre, so
   // that it stays wholly on the stage.
   text->shrinkToWidth(2 * (std::min(row_.captionX, kStageWidth - row_.captionX) - kCaptionMargin));
+  // Lifted (or lowered) until its ink, descenders included, is wholly on
+  // the stage; it takes touches on its ink's box, a fingertip tall at least.
+  auto ink = text->ink();
+  double boxTop = text->y - text->height() / 2;
+  double inkBottom = boxTop + ink.bottom, inkTop = boxTop + ink.top;
+  if (inkBottom > kStageHeight - kCaptionMargin) text->y -= inkBottom - (kStageHeight - kCaptionMargin);
+  else if (inkTop < kCaptionMargin) text->y += kCaptionMargin - inkTop;
+  text->setTouchBox(ink.right - ink.left + 2 * kCaptionTouchPad,
+                    std::max(ink.bottom - ink.top + 2 * kCaptionTouchPad, kMinTouch),
+                    (ink.left + ink.right - text->width()) / 2, (ink.top + ink.bottom - text->height()) / 2);
   text->name = "caption";
   captionText_ = text;
+  outlineText(stage(), text);
   text->onTap([this](const TapEvent&) {
     scope().play(name_);
     return true;
@@ -136,8 +151,14 @@ void LetterFrame::buildGlyphs() {
   lower_->name = "lower glyph";
   for (auto& picture : {upper_, lower_}) {
     picture->onTouch([this](const TouchEvent& e) { return onGlyphTouch(e); });
+    double sx = std::abs(picture->xScale), sy = std::abs(picture->yScale);
+    if (sx > 0 && sy > 0 && (picture->width() * sx < kMinTouch || picture->height() * sy < kMinTouch))
+      picture->setTouchBox(std::max(picture->width(), kMinTouch / sx), std::max(picture->height(), kMinTouch / sy));
     front_->insert(picture);
   }
+  auto layouts = glyphs::letterPairLayout(row_.letter, row_.glyphX, row_.glyphY, row_.glyphScale);
+  addGlyphHalo(stage(), upper_, layouts.upper);
+  addGlyphHalo(stage(), lower_, layouts.lower);
 }
 
 void LetterFrame::buildButtons() {
@@ -157,6 +178,7 @@ void LetterFrame::buildButtons() {
   label->setFillColor(kNextLabelColor);
   label->name = "next label";
   label->onTap(goNext);
+  label->setTouchBox(32 * bx, 32 * by);  // the button's, not the letter's
 }
 
 void LetterFrame::introduce() {
@@ -186,7 +208,7 @@ void LetterFrame::placeDot(const glyphs::Point& p) {
 }
 
 bool LetterFrame::onGlyphTouch(const TouchEvent& e) {
-  if (e.phase != TouchPhase::Ended || leaving_) return true;
+  if (e.phase != TouchPhase::Ended || !e.startedHere || leaving_) return true;
   leaving_ = true;
   if (walk_) scope().remove(walk_);
   // Fireworks keep timers and sounds going; they end before the notebook.

@@ -5,7 +5,10 @@
 
 #include <vector>
 
+#include "glyphs/glyph_layout.h"
 #include "layout/buttons_layout.h"
+#include "layout/number_frame_layout.h"
+#include "scenes/common/legibility.h"
 #include "scenes/scenes.h"
 
 namespace cb::scenes::numbers {
@@ -83,7 +86,10 @@ void NumberFrame::buildBackground() {
     fill->setAnchor(Anchor::topLeft());
     fill->setFillColor(color(kDigitTwoFill));
   }
-  auto bg = stage().newImage(root_, row_.background, 480, 320, 240, 160);
+  double w = layout::kStageWidth, h = layout::kStageHeight;
+  for (const auto& b : layout::kNumberBackgrounds)
+    if (b.digit == row_.digit) w = b.picture.w, h = b.picture.h;
+  auto bg = stage().newImage(root_, row_.background, w, h, 240, 160);
   bg->name = "background";
   background_ = bg;
   if (row_.digit == '2') bg->setScale(state().buttonXScale, state().buttonYScale);
@@ -107,6 +113,7 @@ void NumberFrame::buildGlyph() {
   glyph_->name = "glyph";
   glyph_->onTouch([this](const TouchEvent& e) { return onGlyphTouch(e); });
   group_->insert(glyph_);
+  addGlyphHalo(stage(), glyph_, glyphs::digitLayout(row_.digit, kGlyphX, kGlyphY, row_.glyphScale));
 }
 
 void NumberFrame::buildButtons() {
@@ -214,7 +221,7 @@ void NumberFrame::walkStep() {
 }
 
 bool NumberFrame::onGlyphTouch(const TouchEvent& e) {
-  if (e.phase != TouchPhase::Ended || leaving_) return true;
+  if (e.phase != TouchPhase::Ended || !e.startedHere || leaving_) return true;
   leaving_ = true;
   // No dot more once the child has chosen the notebook.
   if (walk_) scope().remove(walk_);

@@ -114,6 +114,7 @@ class MusicRoom : public AppScene {
     const auto& b = layout::kMusicBack;
     auto back = newButton(root_, b.path, Anchor::bottomLeft(), b.x, b.y, layout::kButtonSize);
     back->name = "back";
+    back->setTouchBox(32, 32);
     back->onTap([this](const TapEvent&) {
       leave();
       return true;
@@ -121,6 +122,7 @@ class MusicRoom : public AppScene {
     auto clear = newButton(root_, layout::kMusicClear.path, Anchor::bottomRight(), layout::kMusicClear.x,
                            layout::kMusicClear.y, layout::kButtonSize);
     clear->name = "clear";
+    clear->setTouchBox(32, 32);
     clear->onTap([this](const TapEvent&) {
       clearSheet();
       return true;
@@ -128,6 +130,7 @@ class MusicRoom : public AppScene {
     auto play = newButton(root_, layout::kMusicPlay.path, Anchor::bottomRight(), layout::kMusicPlay.x,
                           layout::kMusicPlay.y, layout::kButtonSize);
     play->name = "play";
+    play->setTouchBox(32, 32);
     play->onTap([this](const TapEvent&) {
       if (playing_) stopPlayback();
       else startPlayback();

@@ -80,19 +80,19 @@ TEST(LetterD, TheFingerSteersTheDolphinBetweenItsBounds) {
   Harness h;
   h.gotoScene("scenes.letters.d");
   auto d = dolphin(h);
-  h.touch(TouchPhase::Began, 200, 300);
+  h.touch(TouchPhase::Began, 420, 300);  // beside the caption, which takes its own touches
   h.frames(2);
   EXPECT_NEAR(d->y, 180.8, 1e-9);  // 4 a frame, from the frame after the touch
   h.frames(60);
   EXPECT_NEAR(d->y, 284.8, 1e-9);  // the lowest it goes: the whole dolphin on the stage
   EXPECT_LE(d->y + layout::kDolphinReachBelow, 320);
-  h.touch(TouchPhase::Moved, 200, 10);
+  h.touch(TouchPhase::Moved, 420, 10);
   h.frames(60);
   EXPECT_NEAR(d->y, 76.8, 1e-9);  // the highest
-  h.touch(TouchPhase::Moved, 200, 150);
+  h.touch(TouchPhase::Moved, 420, 150);
   h.frames(40);
   EXPECT_NEAR(d->y, 148.8, 1e-9);  // within 2 of the finger, at rest
-  h.touch(TouchPhase::Ended, 200, 150);
+  h.touch(TouchPhase::Ended, 420, 150);
   h.touch(TouchPhase::Began, 200, 250);
   h.touch(TouchPhase::Ended, 200, 250);
   double y = d->y;
@@ -267,6 +267,42 @@ TEST(LetterD, LeavingMidGameStopsEverything) {
   EXPECT_EQ(h.stage().staleRefUses(), 0);
   EXPECT_EQ(h.engine().clock().droppedAfterClose(), 0u);
   EXPECT_EQ(playsOf(h, "dolphinclicks"), 0);
+}
+
+// A child drags without pausing: a move every frame still steers.
+TEST(LetterD, AFingerMovingEveryFrameSteersAllTheWay) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  auto d = dolphin(h);
+  double start = d->y;
+  h.touch(TouchPhase::Began, 370, 170);
+  for (int i = 1; i <= 20; ++i) h.touch(TouchPhase::Moved, 370 - i * 15, 170 + i * 6.5);
+  EXPECT_GE(d->y, start + 60);  // about 4 a frame towards the finger at 300
+  h.touch(TouchPhase::Ended, 70, 300);
+}
+
+// Steered to its lowest, the dolphin swims under the caption, which stays
+// whole on top of it.
+TEST(LetterD, AtItsLowestTheDolphinSwimsUnderTheCaption) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  auto d = dolphin(h);
+  h.touch(TouchPhase::Began, 370, 300);
+  h.frames(60);
+  ASSERT_NEAR(d->y, 284.8, 1e-9);
+  auto caption = h.find("caption");
+  auto a = d->stageBounds(), b = caption->stageBounds();
+  ASSERT_TRUE(a.xMin < b.xMax && a.yMax > b.yMin);  // they do overlap there
+  // Drawn later means drawn on top.
+  Group* layer = caption->parent();
+  ASSERT_EQ(d->parent(), layer);
+  auto indexOf = [layer](const DisplayObject* o) {
+    for (std::size_t i = 0; i < layer->numChildren(); ++i)
+      if (layer->child(i).get() == o) return int(i);
+    return -1;
+  };
+  EXPECT_LT(indexOf(d.get()), indexOf(caption.get()));
+  h.touch(TouchPhase::Ended, 370, 300);
 }
 
 }  // namespace

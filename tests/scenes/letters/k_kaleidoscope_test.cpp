@@ -59,7 +59,9 @@ TEST(LetterK, ALongDragRightGrowsAndReddensUpwardShrinksTheShapes) {
   EXPECT_EQ(blade(h, 2, 0)->tint.b, 0);   // blue never changes
   EXPECT_NEAR(blade(h, 0, 0)->xScale, 1, 1e-9);
 
-  dragBy(h, {200, 318}, 0, -4, 78);
+  // Twice up from above the caption (which takes its own touches).
+  dragBy(h, {200, 250}, 0, -4, 60);
+  dragBy(h, {200, 250}, 0, -4, 60);
   EXPECT_NEAR(blade(h, 1, 2)->xScale, 0.5, 1e-9);
   EXPECT_EQ(blade(h, 1, 2)->tint.g, 128);  // tint 3 green no lower than half
   EXPECT_EQ(blade(h, 1, 0)->tint.g, 0);
@@ -75,7 +77,7 @@ TEST(LetterK, LongDragsEachWayKeepThePinwheelsVisible) {
   } cases[] = {{{470, 150}, {-6, 0}, 0.5, 1},
                {{10, 150}, {6, 0}, 1.4, 1},
                {{240, 5}, {0, 4}, 1, 1.4},
-               {{240, 315}, {0, -4}, 1, 0.5}};
+               {{240, 255}, {0, -3}, 1, 0.5}};  // from above the caption
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "by " << c.by.x << ", " << c.by.y);
     Harness h;

@@ -72,14 +72,17 @@ TEST(LetterR, AShapeSpinsTurnAfterTurnWithItsAngleKeptSmall) {
   EXPECT_LE(highest, 720);
 }
 
-TEST(LetterR, AShapeOverTheCaptionKeepsTheTapAndLeavingMidSpinIsClean) {
+TEST(LetterR, TheShapesStandClearOfTheCaptionAndLeavingMidSpinIsClean) {
   Harness h;
   h.gotoScene("scenes.letters.r");
-  h.advance(1500);
+  h.advance(4000);  // the name said, so a new line is heard at once
   int names = playsOf(h, "audio/letters/EN-r.mp3");
-  h.tap(280, 285);  // the square, over the caption
+  h.tap(280, 226);  // the square, above the caption
   EXPECT_EQ(lastPlay(h), "audio/letters/letterR/shape_2.mp3");
   EXPECT_EQ(playsOf(h, "audio/letters/EN-r.mp3"), names);
+  h.advance(3000);
+  h.tap(280, centreOf(h.find("caption")).y);  // under it, the caption's own
+  EXPECT_EQ(playsOf(h, "audio/letters/EN-r.mp3"), names + 1);
   touchShape(h, 7);
   Vec2 back = centreOf(h.find("back"));
   h.tap(back.x, back.y);

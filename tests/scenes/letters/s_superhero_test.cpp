@@ -60,14 +60,17 @@ TEST(LetterS, TheSoundTakesAFreeChannelAtLowVolumeOrIsSkipped) {
   EXPECT_EQ(frameOf(h, "boy eyes"), 2);
 }
 
-TEST(LetterS, FeetOverTheCaptionKeepTheirTapAndTheGirlFacesTheBoy) {
+TEST(LetterS, TheBodiesEndAboveTheCaptionAndTheGirlFacesTheBoy) {
   Harness h;
   h.gotoScene("scenes.letters.s");
-  h.advance(1500);
+  h.advance(4000);  // the name said, so a new line is heard at once
   int names = playsOf(h, "audio/letters/EN-s.mp3");
-  h.tap(170, 280);  // the boy's shoes, over the caption
+  Vec2 caption = centreOf(h.find("caption"));
+  h.tap(170, caption.y);  // the boy's shoes over the caption: the caption's
+  EXPECT_EQ(frameOf(h, "boy body"), 1);
+  EXPECT_EQ(playsOf(h, "audio/letters/EN-s.mp3"), names + 1);
+  h.tap(170, 230);  // his legs, above it
   EXPECT_EQ(frameOf(h, "boy body"), 2);
-  EXPECT_EQ(playsOf(h, "audio/letters/EN-s.mp3"), names);
   EXPECT_DOUBLE_EQ(h.find("girl eyes")->xScale, -1);
   EXPECT_DOUBLE_EQ(h.find("girl mouth")->xScale, -1);
   EXPECT_EQ(h.backend().missingFiles(), std::vector<std::string>{});

@@ -64,7 +64,14 @@ TEST(LetterZ, TheHerdStandsLowerZebrasInFrontAndNoneUnderTheLettersOrCaption) {
   EXPECT_EQ(big->width(), 260);
   EXPECT_EQ(big->height(), 208);
   std::vector<DisplayObject::Bounds> letters;
-  for (const char* name : {"upper glyph", "lower glyph", "caption"}) letters.push_back(h.find(name)->stageBounds());
+  for (const char* name : {"upper glyph", "lower glyph"}) letters.push_back(h.find(name)->stageBounds());
+  {
+    // The caption's letters: its ink's box.
+    auto caption = h.find("caption").as<Text>();
+    auto ink = caption->ink();
+    double left = caption->x - caption->width() / 2, top = caption->y - caption->height() / 2;
+    letters.push_back({left + ink.left, top + ink.top, left + ink.right, top + ink.bottom});
+  }
   for (auto& z : zebras)
     for (const auto& l : letters) EXPECT_FALSE(inside(l, z->x, z->y)) << "zebra at " << z->x << "," << z->y;
 }

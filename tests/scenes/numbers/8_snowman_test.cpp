@@ -108,6 +108,10 @@ TEST(NumberEight, TheIdlePromptFitsHowFarTheSnowmanIs) {
   touchPiece(h, 2);
   h.advance(15000 + 100);
   EXPECT_EQ(playsOf(h, "8-letscontinue.mp3") + playsOf(h, "8-almostdone.mp3"), 1);
+  // The piece the prompt asks for hops, and lands again.
+  EXPECT_LT(h.find("piece 3")->y, layout::kSnowmanPieces[2].cy);
+  h.advance(700);
+  EXPECT_DOUBLE_EQ(h.find("piece 3")->y, layout::kSnowmanPieces[2].cy);
   for (int n = 3; n <= 7; ++n) touchPiece(h, n);
   h.advance(15000 + 100);
   EXPECT_EQ(playsOf(h, "8-buildsnowman.mp3"), 3);

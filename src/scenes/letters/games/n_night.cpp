@@ -60,6 +60,8 @@ void NightGame::buildBackground(LetterFrame& frame, Ref<Group> back) {
 }
 
 void NightGame::build(LetterFrame& frame) {
+  // The sky's bottom arc runs under the caption: touches reach it there.
+  frame.captionText()->tapLetsTouchesThrough = true;
   frame_ = &frame;
   for (int i = 0; i < 2; ++i) birds_[i] = frame.scope().loadSound(kBirds[i]);
   orbit_ = tracerLetters::moonPath();

@@ -121,6 +121,7 @@ void QuarterGame::buildClock() {
 // so the hour hand can be taken even where the minute hand lies over it.
 void QuarterGame::grabStrip(Ref<Group> group, const L::Area& strip, const char* name) {
   auto grab = frame_->newHitArea(group, strip, name);
+  grab->setTouchBox(strip.w, std::max(strip.h, L::kMinTouchSize));  // a thin hand, a fingertip's strip
   grab->onTouch([this](const TouchEvent& e) { return onStripTouch(e); });
 }
 
@@ -194,6 +195,7 @@ void QuarterGame::buildHotspots() {
   for (const Spot& spot : {Spot{L::kQuarterUp, "quarter up", &QuarterGame::stepOn},
                            Spot{L::kQuarterDown, "quarter down", &QuarterGame::stepBack}}) {
     auto r = frame_->newHitArea(frame_->foreground(), spot.area, spot.name);
+    r->setTouchBox(spot.area.w, std::max(spot.area.h, L::kMinTouchSize));
     auto step = spot.step;
     r->onTouch([this, step](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) {

@@ -17,15 +17,15 @@ struct ShapePlace {
 // Shape i is frame i of the sheet.
 constexpr std::array<ShapePlace, 12> kShapes{{
     {155, 70, 0},
-    {280, 260, 0},
+    {280, 226, 0},  // clear above the caption, as are 9 and 10
     {260, 70, -70},
     {380, 70, 120},
     {40, 160, -180},
     {140, 160, 100},
     {280, 150, 10},
     {430, 130, -40},
-    {70, 250, 70},
-    {190, 230, -40},
+    {70, 216, 70},
+    {190, 214, -40},
     {360, 210, 160},
     {430, 260, 50},
 }};
@@ -65,6 +65,8 @@ void RedShapeGame::build(LetterFrame& frame) {
     image->setPosition(kShapes[i].x, kShapes[i].y);
     image->rotation = kShapes[i].rotation;
     image->alpha = kResting;
+    const auto& box = layout::kShapeBoxes[i];
+    image->setTouchBox(box.w, box.h, box.dx, box.dy);
     image->onTouch([this, i](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) touched(i);
       return true;

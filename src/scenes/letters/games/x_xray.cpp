@@ -24,6 +24,8 @@ class XRayGame : public LetterGame {
   void build(LetterFrame& frame) override {
     frame_ = &frame;
     auto& stage = frame.stage();
+    // The window may be dragged under the caption: touches reach it there.
+    frame.captionText()->tapLetsTouchesThrough = true;
     xray_ = stage.newImage(frame.gameLayer(), kXRayPicture.path, kXRayPicture.w, kXRayPicture.h, kXRayPicture.cx,
                            kXRayPicture.cy);
     xray_->name = "xray";

@@ -22,6 +22,7 @@ class ZebraGame : public LetterGame {
     // The white page takes the touches (through the caption too, which
     // only listens for taps), so the zebras standing under it can be reached.
     frame.newBackgroundTouch([this](const TouchEvent& e) { return onPage(e); });
+    frame.captionText()->tapLetsTouchesThrough = true;
     herdLayer_ = stage.newGroup(frame.gameLayer());
     herdLayer_->name = "herd";
     sheet_ = stage.newImageSheet(kZebraSheet, frameRects(kZebraFrames));

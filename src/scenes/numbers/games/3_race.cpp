@@ -113,7 +113,11 @@ class RaceGame : public NumberGame {
   // The lanes lie under the frame's buttons, so the back button keeps
   // taking its taps where lane 3 runs beneath it.
   void addLane(int i) {
-    auto lane = frame_->newHitArea(frame_->sceneGroup(), L::kLanes[i], "lane " + std::to_string(i + 1));
+    const auto& a = L::kLanes[i];
+    auto lane = frame_->newHitArea(frame_->sceneGroup(), a, "lane " + std::to_string(i + 1));
+    const auto& back = L::kBackButtonPlace;
+    double left = a.bottom() > back.y - back.h ? back.x + back.w + 2 : 0;  // clear of the back button
+    lane->setTouchBox(a.w - left, std::max(a.h, L::kMinTouchSize), left / 2, 0);
     frame_->sceneGroup()->insertAt(0, lane);
     lane->onTouch([this, i](const TouchEvent& e) {
       // A tap on the back button is not a lane touch.

@@ -131,6 +131,7 @@ class StickersGame : public NumberGame {
     clips_[i] = frame_->stage().newImageFromSheet(frame_->sceneGroup(), sheet, c.frame, L::kClipW, L::kClipH);
     clips_[i]->setPosition(c.x, c.y);
     clips_[i]->name = "clip " + std::to_string(i + 1);
+    clips_[i]->setTouchBox(std::max(L::kClipW, L::kMinTouchSize), std::max(L::kClipH, L::kMinTouchSize));
     clips_[i]->onTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) onClipTouched();
       return true;

@@ -86,6 +86,7 @@ void SnowmanGame::scatterPieces() {
     piece->setPosition(p.cx, p.cy);
     piece->id = std::to_string(n);
     piece->name = "piece " + piece->id;
+    piece->setTouchBox(std::max(piece->width(), kMinTouchSize), std::max(piece->height(), kMinTouchSize));
     piece->onTouch([this, n](const TouchEvent& e) { return onPiece(n, e); });
     pieces_[n - 1] = piece;
     double w = piece->width(), h = piece->height();
@@ -163,7 +164,9 @@ bool SnowmanGame::onSnowmanTap() {
   return true;
 }
 
+// While the prompt asks for the snowman, the piece that comes next hops.
 std::optional<std::string> SnowmanGame::idlePrompt() {
+  bounce(next_, 0);
   if (next_ >= 2 && next_ <= 7) return std::string(kKeepGoing[frame_->engine().dice().between(0, 1)]);
   return std::string(kBuildPrompt);
 }
