@@ -269,5 +269,41 @@ TEST(LetterD, LeavingMidGameStopsEverything) {
   EXPECT_EQ(playsOf(h, "dolphinclicks"), 0);
 }
 
+// A child drags without pausing: a move every frame still steers.
+TEST(LetterD, AFingerMovingEveryFrameSteersAllTheWay) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  auto d = dolphin(h);
+  double start = d->y;
+  h.touch(TouchPhase::Began, 370, 170);
+  for (int i = 1; i <= 20; ++i) h.touch(TouchPhase::Moved, 370 - i * 15, 170 + i * 6.5);
+  EXPECT_GE(d->y, start + 60);  // about 4 a frame towards the finger at 300
+  h.touch(TouchPhase::Ended, 70, 300);
+}
+
+// Steered to its lowest, the dolphin swims under the caption, which stays
+// whole on top of it.
+TEST(LetterD, AtItsLowestTheDolphinSwimsUnderTheCaption) {
+  Harness h;
+  h.gotoScene("scenes.letters.d");
+  auto d = dolphin(h);
+  h.touch(TouchPhase::Began, 370, 300);
+  h.frames(60);
+  ASSERT_NEAR(d->y, 284.8, 1e-9);
+  auto caption = h.find("caption");
+  auto a = d->stageBounds(), b = caption->stageBounds();
+  ASSERT_TRUE(a.xMin < b.xMax && a.yMax > b.yMin);  // they do overlap there
+  // Drawn later means drawn on top.
+  Group* layer = caption->parent();
+  ASSERT_EQ(d->parent(), layer);
+  auto indexOf = [layer](const DisplayObject* o) {
+    for (std::size_t i = 0; i < layer->numChildren(); ++i)
+      if (layer->child(i).get() == o) return int(i);
+    return -1;
+  };
+  EXPECT_LT(indexOf(d.get()), indexOf(caption.get()));
+  h.touch(TouchPhase::Ended, 370, 300);
+}
+
 }  // namespace
 }  // namespace cb::test

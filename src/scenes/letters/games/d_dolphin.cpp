@@ -84,6 +84,7 @@ class DolphinGame : public LetterGame {
   double fingerY_ = 0;
   TweenId waveTween_;
   TimerId steerTimer_;
+  bool steering_ = false;
   FrameListenerId stepper_;
   SoundId clicks_ = 0;
 };
@@ -135,6 +136,8 @@ void DolphinGame::buildDolphin() {
   dolphin_->setPosition(kDolphinAt.x, kDolphinAt.y);
   dolphin_->setSequence("move");
   dolphin_->play();
+  // At its lowest the dolphin swims under the caption, not over its letters.
+  if (auto caption = frame_->captionText()) caption->toFront();
   world_->addBody(dolphin_, {.type = physics::BodyType::Static,
                              .shapes = {physics::Shape::polygon(outline(layout::kDolphinHead))},
                              .sensor = true});
@@ -146,13 +149,16 @@ bool DolphinGame::onSeaTouch(const TouchEvent& e) {
   switch (e.phase) {
     case TouchPhase::Began:
     case TouchPhase::Moved:
-      scope.cancel(steerTimer_);
       fingerY_ = e.y;
-      steerTimer_ = scope.timer(kSteerTickMs, [this] { steer(); }, 0);
+      // Started once per touch: restarting it on every move would hold it
+      // back for as long as the finger keeps moving.
+      if (!steering_) steerTimer_ = scope.timer(kSteerTickMs, [this] { steer(); }, 0);
+      steering_ = true;
       break;
     case TouchPhase::Ended:
     case TouchPhase::Cancelled:
       scope.cancel(steerTimer_);
+      steering_ = false;
       break;
   }
   return true;
