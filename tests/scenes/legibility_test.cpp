@@ -83,7 +83,8 @@ TEST(Legibility, GlyphsAndCaptionsStandOutAndCaptionsStayOnTheStage) {
     for (const auto& id : sceneIds()) s << "scene " << id << "\nwait 500\nshot " << (dir / (id + ".png")).string() << "\n";
     s << "quit\n";
   }
-  std::string cmd = "xvfb-run -a -s '-screen 0 1024x704x24' '" + std::string(CB_APP_BINARY) + "' --size " +
+  // The GL driver keeps allocations to the end, which a leak check would call leaks.
+  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x704x24' '" + std::string(CB_APP_BINARY) + "' --size " +
                     std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --script '" + script.string() +
                     "' --documents '" + (dir / "docs").string() + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;

@@ -70,14 +70,15 @@ void SuperheroGame::buildPart(std::size_t i) {
   sprite->setFrame(1);
   frames_[i] = 1;
   sprites_[i] = sprite;
-  if (p.sheet.path == L::kBoyBody.path)
+  // By the sheet itself: two copies of one text literal need not share an address.
+  if (&p.sheet == &L::kBoyBody)
     sprite->setTouchBox(p.sheet.frameWidth - L::kBoyTouchLeftTrim, L::kBodyTouchH, L::kBoyTouchLeftTrim / 2,
                         L::kBodyTouchDy);
-  else if (p.sheet.path == L::kGirlBody.path)
+  else if (&p.sheet == &L::kGirlBody)
     sprite->setTouchBox(p.sheet.frameWidth, L::kBodyTouchH, 0, L::kBodyTouchDy);
-  else if (p.sheet.path == L::kBoyTop.path)
+  else if (&p.sheet == &L::kBoyTop)
     sprite->setTouchBox(p.sheet.frameWidth - 6, p.sheet.frameHeight, 3);
-  else if (p.sheet.path == L::kMouths.path)
+  else if (&p.sheet == &L::kMouths)
     sprite->setTouchBox(p.sheet.frameWidth, L::kMouthTouchH);
   if (i != kGirlTop) handle(sprite, i);
 }
