@@ -13,16 +13,22 @@
 
 namespace {
 
+// The window as the app opens it, with the benchmark's own documents folder.
+cb::SdlOptions appOptions(const std::filesystem::path& docs) {
+  cb::SdlOptions o;
+  o.assetDir = CB_DEFAULT_ASSET_DIR;
+  o.documentsDir = docs;
+  o.virtualClock = true;
+  o.earlyPictures = cb::App::firstPictures();
+  return o;
+}
+
 void BM_FirstSplashFrame(benchmark::State& state) {
   auto docs = std::filesystem::temp_directory_path() / "chalkboard-bench-docs";
   for (auto _ : state) {
     std::ostringstream sink;
     cb::Console console(&sink);
-    cb::SdlOptions o;
-    o.assetDir = CB_DEFAULT_ASSET_DIR;
-    o.documentsDir = docs;
-    o.virtualClock = true;
-    o.earlyPictures = cb::App::firstPictures();
+    cb::SdlOptions o = appOptions(docs);
     std::string error;
     auto start = std::chrono::steady_clock::now();
     auto backend = cb::SdlBackend::create(o, console, error);
@@ -55,11 +61,7 @@ void BM_StartupSteps(benchmark::State& state) {
   for (auto _ : state) {
     std::ostringstream sink;
     cb::Console console(&sink);
-    cb::SdlOptions o;
-    o.assetDir = CB_DEFAULT_ASSET_DIR;
-    o.documentsDir = docs;
-    o.virtualClock = true;
-    o.earlyPictures = cb::App::firstPictures();
+    cb::SdlOptions o = appOptions(docs);
     std::string error;
     auto t0 = Clock::now();
     auto backend = cb::SdlBackend::create(o, console, error);

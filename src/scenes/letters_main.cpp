@@ -9,10 +9,9 @@
 #include "layout/letters_menu_layout.h"
 #include "layout/stars_layout.h"
 #include "platform/engine.h"
+#include "scenes/common/menu_stars.h"
 #include "scenes/common/tile_opener.h"
 #include "scenes/scenes.h"
-#include "store/app_store.h"
-#include "store/stars.h"
 
 namespace cb::scenes {
 namespace {
@@ -29,10 +28,11 @@ class LettersMain : public AppScene {
     // Not moved or scaled: hotspot centres are stage coordinates.
     menu_ = stage().newGroup(root_);
     setFullVolume(mixer());
-    store::Stars stars = readStars();
+    store::Stars stars = readKeptStars(engine().device().documentsDirectory(), engine().console());
     for (const auto& spot : layout::kLetterHotspots) {
       addHotspot(spot);
-      if (stars.hasAny(spot.letter)) addStar(spot.area, spot.letter);
+      if (stars.hasAny(spot.letter))
+        addTileStar(stage(), menu_, spot.area, layout::kMenuStarSize, layout::kLettersMenuStarInset, spot.letter);
     }
     addBackButton();
     return root_;
@@ -60,22 +60,6 @@ class LettersMain : public AppScene {
       stopActiveChannels(mixer());
       gotoScene("classroom");
     });
-  }
-
-  // The stars the notebook has kept; none when the file cannot be read.
-  store::Stars readStars() {
-    auto db = store::openAppDatabase(engine().device().documentsDirectory(), engine().console());
-    if (!db) return {};
-    store::Stars stars = store::readStars(*db);
-    db->close();
-    return stars;
-  }
-
-  // A small star in the tile's top-right corner; it takes no touches, so the tile stays whole.
-  void addStar(const layout::Area& a, char glyph) {
-    double size = layout::kMenuStarSize, in = layout::kLettersMenuStarInset;
-    auto star = stage().newImage(menu_, layout::kStarPicture, size, size, a.cx + a.w / 2 - in, a.cy - a.h / 2 + in);
-    star->name = std::string("star ") + glyph;
   }
 
   Ref<Group> root_, menu_;

@@ -10,10 +10,9 @@
 #include "layout/numbers_menu_layout.h"
 #include "layout/stars_layout.h"
 #include "platform/engine.h"
+#include "scenes/common/menu_stars.h"
 #include "scenes/common/tile_opener.h"
 #include "scenes/scenes.h"
-#include "store/app_store.h"
-#include "store/stars.h"
 
 namespace cb::scenes {
 namespace {
@@ -35,10 +34,12 @@ class NumbersMain : public AppScene {
     const auto& pic = layout::kNumbersMenuPicture;
     stage().newImage(menu_, pic.path, pic.w, pic.h, pic.cx, pic.cy);
     setFullVolume(mixer());
-    store::Stars stars = readStars();
+    store::Stars stars = readKeptStars(engine().device().documentsDirectory(), engine().console());
     for (const auto& spot : layout::kDigitHotspots) {
       addHotspot(spot);
-      if (stars.hasAny(spot.digit)) addStar(spot.area, spot.digit);
+      if (stars.hasAny(spot.digit))
+        addTileStar(stage(), menu_, spot.area, layout::kNumbersMenuStarSize, layout::kNumbersMenuStarInset,
+                    spot.digit);
     }
     placeMenu();
     addBackButton();
@@ -77,22 +78,6 @@ class NumbersMain : public AppScene {
       stopActiveChannels(mixer());
       gotoScene("classroom");
     });
-  }
-
-  // The stars the notebook has kept; none when the file cannot be read.
-  store::Stars readStars() {
-    auto db = store::openAppDatabase(engine().device().documentsDirectory(), engine().console());
-    if (!db) return {};
-    store::Stars stars = store::readStars(*db);
-    db->close();
-    return stars;
-  }
-
-  // A small star in the tile's top-right corner; it takes no touches, so the tile stays whole.
-  void addStar(const layout::Area& a, char glyph) {
-    double size = layout::kNumbersMenuStarSize, in = layout::kNumbersMenuStarInset;
-    auto star = stage().newImage(menu_, layout::kStarPicture, size, size, a.cx + a.w / 2 - in, a.cy - a.h / 2 + in);
-    star->name = std::string("star ") + glyph;
   }
 
   Ref<Group> root_, menu_;
