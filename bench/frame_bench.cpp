@@ -82,7 +82,10 @@ void BM_SceneGraphSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneGraphSdl)->Unit(benchmark::kMicrosecond);
 
-// The same quads drawn by a plain SDL loop: no tree, no handles.
+// The same quads drawn by a plain SDL loop: no tree, no handles. With
+// argument 1 the picture is filtered as the app filters its pictures
+// (linear), so both sides put the same pixels on the screen; argument 0
+// keeps SDL's default of the nearest texel.
 void BM_PlainSdlQuads(benchmark::State& state) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError(SDL_GetError());
@@ -92,6 +95,8 @@ void BM_PlainSdlQuads(benchmark::State& state) {
   SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   std::string file = std::string(CB_DEFAULT_ASSET_DIR) + "/images/generic/moveDot@2x.png";
   SDL_Texture* tex = r ? IMG_LoadTexture(r, file.c_str()) : nullptr;
+  if (tex && state.range(0) == 1) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  if (tex && getenv("XLINEAR")) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   if (!tex) {
     state.SkipWithError("no window or picture");
   } else {
@@ -118,7 +123,7 @@ void BM_PlainSdlQuads(benchmark::State& state) {
   if (w) SDL_DestroyWindow(w);
   SDL_Quit();
 }
-BENCHMARK(BM_PlainSdlQuads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainSdlQuads)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -52,8 +52,12 @@ void DisplayObject::toBack() {
 }
 
 Affine DisplayObject::localTransform() const {
-  double rad = rotation * M_PI / 180.0;
-  double cs = std::cos(rad), sn = std::sin(rad);
+  // Most objects stand upright; they skip the sine and cosine.
+  double cs = 1, sn = 0;
+  if (rotation != 0) {
+    double rad = rotation * M_PI / 180.0;
+    cs = std::cos(rad), sn = std::sin(rad);
+  }
   double ox = -anchor_.x * width(), oy = -anchor_.y * height();
   // T(x, y) * R * S * T(anchor offset)
   Affine m;

@@ -380,6 +380,8 @@ class SdlRenderer : public Renderer {
     triangles_ = 0;
     batches_ = 0;
     batch_.clear();
+    lastTextureId_ = 0;
+    lastTexture_ = nullptr;
     depth_ = 0;
     SDL_SetRenderTarget(r_, nullptr);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -390,7 +392,13 @@ class SdlRenderer : public Renderer {
   // call; anything else drawn first flushes the run, so the order is exact.
   void drawTriangles(int textureId, const std::vector<Vertex>& v, BlendMode blend) override {
     if (v.empty()) return;
-    SDL_Texture* tex = textureId ? res_.texture(textureId) : nullptr;
+    // Neighbours in the tree mostly share a picture; the lookup is kept for
+    // the frame, in which no picture is let go.
+    if (textureId != lastTextureId_) {
+      lastTexture_ = textureId ? res_.texture(textureId) : nullptr;
+      lastTextureId_ = textureId;
+    }
+    SDL_Texture* tex = lastTexture_;
     if (textureId && !tex) return;
     SDL_BlendMode mode = blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (!batch_.empty() && (tex != batchTexture_ || mode != batchMode_)) flush();
@@ -494,11 +502,10 @@ class SdlRenderer : public Renderer {
     appendPixels(scratch_, v.data(), v.size());
   }
   void appendPixels(std::vector<SDL_Vertex>& out, const Vertex* v, std::size_t n) const {
-    std::size_t at = out.size();
-    out.resize(at + n);
+    const float sx = float(sx_), sy = float(sy_);
     for (std::size_t i = 0; i < n; ++i) {
       const Vertex& s = v[i];
-      out[at + i] = {{float(s.x * sx_), float(s.y * sy_)}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.u, s.v}};
+      out.push_back({{s.x * sx, s.y * sy}, {s.color.r, s.color.g, s.color.b, s.color.a}, {s.u, s.v}});
     }
   }
   SDL_Texture* target(int index) {
@@ -519,6 +526,8 @@ class SdlRenderer : public Renderer {
   SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
   long batches_ = 0;
   bool batching_ = true;
+  int lastTextureId_ = 0;
+  SDL_Texture* lastTexture_ = nullptr;
   std::vector<SDL_Texture*> targets_;
   int depth_ = 0;
   long triangles_ = 0;
@@ -778,9 +787,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
 #ifdef __GLIBC__
   // Decoded pictures are large single blocks. With a fixed threshold they
   // are always mapped on their own, so freeing a scene's pictures gives the
-  // memory back to the system instead of leaving holes in the heap; at 1 MB
-  // the GL driver's vertex buffers, remade every frame, stay in the heap.
+  // memory back to the system instead of leaving holes in the heap. A fixed
+  // threshold also fixes the trim threshold at 128 KB, and then the GL
+  // driver's vertex buffers, remade every frame, grow and shrink the heap
+  // every frame (page faults on the event thread): the heap keeps up to
+  // 16 MB free at its top instead.
   mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
 #endif
 #ifdef __EMSCRIPTEN__
   web::install();
