@@ -84,6 +84,7 @@ class SdlResources : public Resources {
     SDL_RenderClear(renderer_);
     SDL_RenderFlush(renderer_);
     cache_.newVisit();
+    giveBackFreeMemory();
   }
   void releaseAfterScene() override {
     free(cache_.takeUnused());
@@ -91,6 +92,14 @@ class SdlResources : public Resources {
       if (SDL_Surface* s = f.get().surface) SDL_FreeSurface(s);
     early_.clear();
     dropTextNotDrawnSince(drawSerial_);
+    giveBackFreeMemory();
+  }
+  // The heaps keep some free memory for the frames' buffers (see the
+  // allocator's set-up); what a scene let go goes back to the system.
+  static void giveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
   }
 
   // The renderer counts frames, so text textures know when they were last drawn.
@@ -790,10 +799,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   // memory back to the system instead of leaving holes in the heap. A fixed
   // threshold also fixes the trim threshold at 128 KB, and then the GL
   // driver's vertex buffers, remade every frame, grow and shrink the heap
-  // every frame (page faults on the event thread): the heap keeps up to
-  // 16 MB free at its top instead.
+  // every frame (page faults on the event thread): each heap keeps up to
+  // 4 MB free at its top instead, and a scene switch gives back the rest.
   mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
 #endif
 #ifdef __EMSCRIPTEN__
   web::install();
