@@ -1,5 +1,6 @@
-// In a real window: a frame drawn with runs of triangles batched per texture
-// shows exactly what drawing each object on its own shows.
+// In a real window: a frame drawn with runs of triangles batched per texture,
+// and handed to the GL driver in pieces, shows exactly what drawing each
+// object on its own shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,7 +43,7 @@ void buildScene(cb::Engine& engine) {
   stage.newImageFromSheet(group, crayons, 5, 26, 142)->setPosition(250, 160);
 }
 
-bool render(bool batched, const std::string& file) {
+bool render(bool batched, int trianglesPerFlush, const std::string& file) {
   std::ostringstream sink;
   cb::Console console(&sink);
   cb::SdlOptions o;
@@ -50,6 +51,7 @@ bool render(bool batched, const std::string& file) {
   o.virtualClock = true;
   o.hidden = true;
   o.batchDrawing = batched;
+  o.trianglesPerFlush = trianglesPerFlush;
   std::string error;
   auto backend = cb::SdlBackend::create(o, console, error);
   if (!backend) return false;
@@ -67,25 +69,31 @@ TEST(BatchedDrawing, SameFrameAsDrawingEachObjectAlone) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
   fs::path dir = fs::temp_directory_path() / ("cb-batch-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  ASSERT_TRUE(render(false, (dir / "single.png").string()));
-  ASSERT_TRUE(render(true, (dir / "batched.png").string()));
-  cb::test::Rgba a, b;
+  ASSERT_TRUE(render(false, 0, (dir / "single.png").string()));
+  cb::test::Rgba a;
   ASSERT_TRUE(cb::test::readPng((dir / "single.png").string(), a));
-  ASSERT_TRUE(cb::test::readPng((dir / "batched.png").string(), b));
-  ASSERT_EQ(a.width, b.width);
-  ASSERT_EQ(a.height, b.height);
-  long differing = 0, drawn = 0;
-  int worst = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      int d = 0;
-      for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(a.at(x, y, c) - b.at(x, y, c)));
-      if (d > 0) ++differing;
-      if (a.at(x, y, 0) + a.at(x, y, 1) + a.at(x, y, 2) > 0) ++drawn;
-      worst = std::max(worst, d);
-    }
-  EXPECT_GT(drawn, a.width * a.height / 10) << "the scene drew almost nothing";
-  EXPECT_EQ(differing, 0) << "worst channel difference " << worst;
+  // Batched with the driver handed the frame once, and every 7 triangles
+  // (which splits runs of one texture in the middle).
+  for (int perFlush : {0, 7}) {
+    SCOPED_TRACE("triangles per flush " + std::to_string(perFlush));
+    ASSERT_TRUE(render(true, perFlush, (dir / "batched.png").string()));
+    cb::test::Rgba b;
+    ASSERT_TRUE(cb::test::readPng((dir / "batched.png").string(), b));
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    long differing = 0, drawn = 0;
+    int worst = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(a.at(x, y, c) - b.at(x, y, c)));
+        if (d > 0) ++differing;
+        if (a.at(x, y, 0) + a.at(x, y, 1) + a.at(x, y, 2) > 0) ++drawn;
+        worst = std::max(worst, d);
+      }
+    EXPECT_GT(drawn, a.width * a.height / 10) << "the scene drew almost nothing";
+    EXPECT_EQ(differing, 0) << "worst channel difference " << worst;
+  }
   fs::remove_all(dir);
 }
 

@@ -363,6 +363,13 @@ class SdlResources : public Resources {
 class SdlRenderer : public Renderer {
  public:
   SdlRenderer(SDL_Renderer* r, SdlResources& res) : r_(r), res_(res) {
+#ifndef __EMSCRIPTEN__
+    // Only GL renderers are flushed in pieces; the browser's WebGL already
+    // hands its work on by itself.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name).rfind("opengl", 0) == 0)
+      glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+#endif
     multiply_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                            SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -388,6 +395,7 @@ class SdlRenderer : public Renderer {
     res_.newFrame();
     triangles_ = 0;
     batches_ = 0;
+    sinceDriverFlush_ = 0;
     batch_.clear();
     lastTextureId_ = 0;
     lastTexture_ = nullptr;
@@ -415,9 +423,23 @@ class SdlRenderer : public Renderer {
     batchMode_ = mode;
     appendPixels(batch_, v.data(), v.size());
     triangles_ += static_cast<long>(v.size() / 3);
+    sinceDriverFlush_ += static_cast<long>(v.size() / 3);
     if (!batching_) flush();
+    if (trianglesPerFlush_ > 0 && sinceDriverFlush_ >= trianglesPerFlush_) flushDriver();
   }
   void setBatching(bool on) { batching_ = on; }
+  void setTrianglesPerFlush(int n) { trianglesPerFlush_ = n; }
+
+  // Hands what is drawn so far to the GL driver, which starts drawing it
+  // (a software driver on its own threads) while the frame goes on. The
+  // order is kept: this only says "begin now".
+  void flushDriver() {
+    sinceDriverFlush_ = 0;
+    if (!glFlush_) return;
+    flush();
+    SDL_RenderFlush(r_);
+    glFlush_();
+  }
 
   // Text goes on its own: making its texture may drop other text textures.
   void drawText(const std::string& text, const TextStyle& style, Color color, const Vertex quad[4],
@@ -535,6 +557,9 @@ class SdlRenderer : public Renderer {
   SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
   long batches_ = 0;
   bool batching_ = true;
+  int trianglesPerFlush_ = 0;
+  long sinceDriverFlush_ = 0;
+  void (*glFlush_)() = nullptr;
   int lastTextureId_ = 0;
   SDL_Texture* lastTexture_ = nullptr;
   std::vector<SDL_Texture*> targets_;
@@ -865,6 +890,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   impl->resources = std::make_unique<SdlResources>(impl->sdlRenderer, options.assetDir, console, *impl->decoder);
   impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, *impl->resources);
   impl->renderer->setBatching(options.batchDrawing);
+  impl->renderer->setTrianglesPerFlush(options.trianglesPerFlush);
   impl->updateViewport();
   impl->resources->adoptEarly(std::move(early));
   SDL_GetWindowSize(impl->window, &impl->screenW, &impl->screenH);

@@ -26,6 +26,10 @@ struct SdlOptions {
   // Runs of triangles sharing a texture go to SDL in one call; off draws
   // each object on its own (the tests compare the two).
   bool batchDrawing = true;
+  // The GL driver is handed the frame's drawing every so many triangles, so
+  // it draws one piece while the next is made instead of all at the end
+  // (0: once, at the end of the frame).
+  int trianglesPerFlush = 500;
   // While a new scene's pictures decode, keep showing the last frame rather
   // than wait in the draw (off for scripted runs, whose shots must show
   // every frame).
