@@ -28,8 +28,8 @@ struct SdlOptions {
   bool batchDrawing = true;
   // The GL driver is handed the frame's drawing every so many triangles, so
   // it draws one piece while the next is made instead of all at the end
-  // (0: once, at the end of the frame).
-  int trianglesPerFlush = 500;
+  // (0: once, at the end of the frame; -1: 500 on a software driver, else 0).
+  int trianglesPerFlush = -1;
   // While a new scene's pictures decode, keep showing the last frame rather
   // than wait in the draw (off for scripted runs, whose shots must show
   // every frame).
