@@ -55,6 +55,8 @@ void BM_SceneGraphHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneGraphHeadless)->Unit(benchmark::kMicrosecond);
 
+// The argument is SdlOptions::trianglesPerFlush (0, the app's default: the
+// frame goes to the GL driver once).
 void BM_SceneGraphSdl(benchmark::State& state) {
   std::ostringstream sink;
   cb::Console console(&sink);
@@ -62,6 +64,7 @@ void BM_SceneGraphSdl(benchmark::State& state) {
   o.assetDir = CB_DEFAULT_ASSET_DIR;
   o.virtualClock = true;
   o.hidden = true;
+  o.trianglesPerFlush = static_cast<int>(state.range(0));
   std::string error;
   auto backend = cb::SdlBackend::create(o, console, error);
   if (!backend) {
@@ -80,7 +83,7 @@ void BM_SceneGraphSdl(benchmark::State& state) {
   }
   state.counters["objects"] = kObjects;
 }
-BENCHMARK(BM_SceneGraphSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneGraphSdl)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 // The same quads drawn by a plain SDL loop: no tree, no handles. With
 // argument 1 the picture is filtered as the app filters its pictures

@@ -367,16 +367,8 @@ class SdlRenderer : public Renderer {
     // Only GL renderers are flushed in pieces; the browser's WebGL already
     // hands its work on by itself.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name).rfind("opengl", 0) == 0) {
+    if (SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name).rfind("opengl", 0) == 0)
       glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
-      using GetString = const unsigned char* (*)(unsigned);
-      constexpr unsigned kGlRenderer = 0x1F01;
-      auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-      const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-      std::string driver = name ? reinterpret_cast<const char*>(name) : "";
-      for (const char* soft : {"llvmpipe", "softpipe", "Software", "SwiftShader"})
-        if (driver.find(soft) != std::string::npos) softwareDriver_ = true;
-    }
 #endif
     multiply_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                            SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -436,9 +428,7 @@ class SdlRenderer : public Renderer {
     if (trianglesPerFlush_ > 0 && sinceDriverFlush_ >= trianglesPerFlush_) flushDriver();
   }
   void setBatching(bool on) { batching_ = on; }
-  // -1: every 500 triangles on a software driver (drawn by its own threads,
-  // where this was measured to pay), once a frame on a GPU.
-  void setTrianglesPerFlush(int n) { trianglesPerFlush_ = n >= 0 ? n : softwareDriver_ ? 500 : 0; }
+  void setTrianglesPerFlush(int n) { trianglesPerFlush_ = n; }
 
   // Hands what is drawn so far to the GL driver, which starts drawing it
   // (a software driver on its own threads) while the frame goes on. The
@@ -569,7 +559,6 @@ class SdlRenderer : public Renderer {
   int trianglesPerFlush_ = 0;
   long sinceDriverFlush_ = 0;
   void (*glFlush_)() = nullptr;
-  bool softwareDriver_ = false;
   int lastTextureId_ = 0;
   SDL_Texture* lastTexture_ = nullptr;
   std::vector<SDL_Texture*> targets_;

@@ -27,9 +27,11 @@ struct SdlOptions {
   // each object on its own (the tests compare the two).
   bool batchDrawing = true;
   // The GL driver is handed the frame's drawing every so many triangles, so
-  // it draws one piece while the next is made instead of all at the end
-  // (0: once, at the end of the frame; -1: 500 on a software driver, else 0).
-  int trianglesPerFlush = -1;
+  // it can draw one piece while the next is made (0: once, at the end of
+  // the frame). Off by default: on Mesa's llvmpipe 500 makes a frame of
+  // 2,000 pictures a third cheaper, but the driver then keeps about 70 MB
+  // more over a walk of every scene at 1920 x 1280.
+  int trianglesPerFlush = 0;
   // While a new scene's pictures decode, keep showing the last frame rather
   // than wait in the draw (off for scripted runs, whose shots must show
   // every frame).
