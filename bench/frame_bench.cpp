@@ -99,7 +99,6 @@ void BM_PlainSdlQuads(benchmark::State& state) {
   std::string file = std::string(CB_DEFAULT_ASSET_DIR) + "/images/generic/moveDot@2x.png";
   SDL_Texture* tex = r ? IMG_LoadTexture(r, file.c_str()) : nullptr;
   if (tex && state.range(0) == 1) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  if (tex && getenv("XLINEAR")) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   if (!tex) {
     state.SkipWithError("no window or picture");
   } else {
