@@ -1,6 +1,7 @@
 #pragma once
 // The real SDL window the benchmarks measure in: the build's asset tree, a
-// documents folder of the benchmark's own, the virtual clock of scripted runs.
+// documents folder of the benchmark's own, the virtual clock of scripted runs;
+// the frame handed to the GL driver as the app does unless asked (--pieces N).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ namespace cb::bench {
 
 inline std::unique_ptr<SdlBackend> openBenchWindow(Console& console, const std::filesystem::path& docs, int width,
                                                    int height, std::string& error,
-                                                   bool holdWhileDecoding = false) {
+                                                   bool holdWhileDecoding = false, int trianglesPerFlush = -1) {
   SdlOptions o;
   o.assetDir = CB_DEFAULT_ASSET_DIR;
   o.documentsDir = docs;
@@ -19,6 +20,7 @@ inline std::unique_ptr<SdlBackend> openBenchWindow(Console& console, const std::
   o.height = height;
   o.virtualClock = true;
   o.holdWhileDecoding = holdWhileDecoding;
+  o.trianglesPerFlush = trianglesPerFlush;
   return SdlBackend::create(o, console, error);
 }
 

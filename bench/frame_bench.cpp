@@ -55,8 +55,9 @@ void BM_SceneGraphHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneGraphHeadless)->Unit(benchmark::kMicrosecond);
 
-// The argument is SdlOptions::trianglesPerFlush (0, the app's default: the
-// frame goes to the GL driver once).
+// The argument is SdlOptions::trianglesPerFlush: -1 is the app's default
+// (on llvmpipe the frame goes to the driver every 1,500 triangles), 0 hands it
+// the frame once, at its end.
 void BM_SceneGraphSdl(benchmark::State& state) {
   std::ostringstream sink;
   cb::Console console(&sink);
@@ -83,7 +84,7 @@ void BM_SceneGraphSdl(benchmark::State& state) {
   }
   state.counters["objects"] = kObjects;
 }
-BENCHMARK(BM_SceneGraphSdl)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneGraphSdl)->Arg(-1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The same quads drawn by a plain SDL loop: no tree, no handles. With
 // argument 1 the picture is filtered as the app filters its pictures

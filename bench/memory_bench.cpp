@@ -1,7 +1,9 @@
 // Memory over a walk of every registered scene in a real window: after each
 // scene, the resident set, its peak while the scene ran, and the bytes of
 // pictures (with hit-test copies and text) and decoded sounds held.
-//   memory_bench [--size WxH] [--ms MS] [--passes N] [--scene ID]
+//   memory_bench [--size WxH] [--ms MS] [--passes N] [--scene ID] [--pieces N]
+// --pieces: the frame handed to the GL driver every N triangles (0: once;
+// without it, as the app chooses).
 // With --scene ID[,ID...] only those scenes are shown (one: its peak on its
 // own); otherwise every registered scene in turn, N times over (a second
 // pass shows whether entering a scene again costs more than the first time).
@@ -29,6 +31,7 @@ struct Options {
   double ms = 300;
   int passes = 1;
   std::string scene;
+  int pieces = -1;
 };
 
 // A field of /proc/self/status in MB ("VmRSS", "VmHWM").
@@ -56,6 +59,7 @@ bool parse(int argc, char** argv, Options& o) {
     } else if (a == "--ms") o.ms = std::atof(v.c_str());
     else if (a == "--passes") o.passes = std::atoi(v.c_str());
     else if (a == "--scene") o.scene = v;
+    else if (a == "--pieces") o.pieces = std::atoi(v.c_str());
     else return false;
   }
   return true;
@@ -66,7 +70,7 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   Options opt;
   if (!parse(argc, argv, opt)) {
-    std::cerr << "usage: memory_bench [--size WxH] [--ms MS] [--passes N] [--scene ID]\n";
+    std::cerr << "usage: memory_bench [--size WxH] [--ms MS] [--passes N] [--scene ID] [--pieces N]\n";
     return 2;
   }
   namespace fs = std::filesystem;
@@ -74,7 +78,7 @@ int main(int argc, char** argv) {
   std::ostringstream sink;
   cb::Console console(&sink);
   std::string error;
-  auto backend = cb::bench::openBenchWindow(console, docs, opt.width, opt.height, error);
+  auto backend = cb::bench::openBenchWindow(console, docs, opt.width, opt.height, error, false, opt.pieces);
   if (!backend) {
     std::cerr << "memory_bench: " << error << "\n";
     return 1;

@@ -3,7 +3,9 @@
 // cost, nothing drawn) and in an SDL window. Per scene: the median and the
 // worst frame, update and draw apart, and the frame that carries a switch
 // into the scene, the first time and again once its files were read.
-//   scene_bench [--frames N] [--size WxH] [--headless] [--sdl] [--only TEXT]
+//   scene_bench [--frames N] [--size WxH] [--headless] [--sdl] [--only TEXT] [--pieces N]
+// --pieces: the window's frame handed to the GL driver every N triangles
+// (0: once; without it, as the app chooses).
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -61,7 +63,9 @@ class TimedRenderer : public cb::Renderer {
   void endFrame() override {
     in_.endFrame();
     drawMs_ += msSince(start_);
+    triangles = in_.trianglesDrawn();
   }
+  long triangles = 0;  // in the last frame drawn
   long trianglesDrawn() const override { return in_.trianglesDrawn(); }
 
  private:
@@ -93,6 +97,7 @@ class TimedBackend : public cb::Backend {
     ready = in_.readyToDraw();
     return ready;
   }
+  long triangles() const { return renderer_ ? renderer_->triangles : 0; }
   double drawMs = 0;
   bool ready = true;  // whether the frame being run was drawn  // of the frame being run
 
@@ -106,10 +111,12 @@ struct Options {
   int width = 960, height = 640;
   bool headless = true, sdl = true;
   std::string only;
+  int pieces = -1;
 };
 
 struct Row {
   std::vector<double> update, draw;
+  long trianglesMax = 0;  // the most triangles one frame drew
   double switchFirst = 0, switchAgain = 0;
   double shownFirst = 0, shownAgain = 0;  // time until the scene was first drawn
 };
@@ -168,6 +175,7 @@ std::map<std::string, Row> measure(cb::Backend& inner, const Options& opt) {
     if (row) {
       row->update.push_back(update);
       row->draw.push_back(draw);
+      row->trianglesMax = std::max(row->trianglesMax, backend.triangles());
     }
   };
   cb::test::Walker walker(engine, 20240611, frame);
@@ -196,17 +204,17 @@ std::map<std::string, Row> measure(cb::Backend& inner, const Options& opt) {
 }
 
 void print(const char* title, const std::map<std::string, Row>& rows, bool checkBudget) {
-  std::printf("\n%s\n%-22s %8s %8s %8s %8s %9s %9s %9s %9s\n", title, "scene", "upd med", "upd max", "draw med",
-              "draw max", "switch 1", "switch 2", "shown 1", "shown 2");
+  std::printf("\n%s\n%-22s %8s %8s %8s %8s %9s %9s %9s %9s %9s\n", title, "scene", "upd med", "upd max", "draw med",
+              "draw max", "switch 1", "switch 2", "shown 1", "shown 2", "tris max");
   double worstFrame = 0, worstSwitch = 0, worstShown = 0;
   std::string worstFrameId, worstSwitchId;
   for (const auto& [id, r] : rows) {
     double frameMax = 0;
     for (std::size_t i = 0; i < r.update.size(); ++i) frameMax = std::max(frameMax, r.update[i] + r.draw[i]);
     bool over = checkBudget && (frameMax >= kBudgetMs / 10 || r.switchAgain >= kBudgetMs);
-    std::printf("%-22s %8.3f %8.3f %8.3f %8.3f %9.2f %9.2f %9.2f %9.2f%s\n", id.c_str(), median(r.update),
+    std::printf("%-22s %8.3f %8.3f %8.3f %8.3f %9.2f %9.2f %9.2f %9.2f %9ld%s\n", id.c_str(), median(r.update),
                 worst(r.update), median(r.draw), worst(r.draw), r.switchFirst, r.switchAgain, r.shownFirst,
-                r.shownAgain, over ? "  OVER" : "");
+                r.shownAgain, r.trianglesMax, over ? "  OVER" : "");
     worstShown = std::max({worstShown, r.shownFirst, r.shownAgain});
     if (frameMax > worstFrame) worstFrame = frameMax, worstFrameId = id;
     if (r.switchAgain > worstSwitch) worstSwitch = r.switchAgain, worstSwitchId = id;
@@ -228,6 +236,7 @@ bool parse(int argc, char** argv, Options& o) {
     } else if (a == "--headless") onlyHeadless = true;
     else if (a == "--sdl") onlySdl = true;
     else if (a == "--only") o.only = value();
+    else if (a == "--pieces") o.pieces = std::atoi(value().c_str());
     else return false;
   }
   if (onlyHeadless || onlySdl) o.headless = onlyHeadless, o.sdl = onlySdl;
@@ -239,12 +248,12 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   Options opt;
   if (!parse(argc, argv, opt)) {
-    std::cerr << "usage: scene_bench [--frames N] [--size WxH] [--headless] [--sdl] [--only TEXT]\n";
+    std::cerr << "usage: scene_bench [--frames N] [--size WxH] [--headless] [--sdl] [--only TEXT] [--pieces N]\n";
     return 2;
   }
   namespace fs = std::filesystem;
   fs::path docs = fs::temp_directory_path() / ("chalkboard-scene-bench-" + std::to_string(getpid()));
-  std::printf("%d walked frames per scene at %dx%d; times in ms; switch: the longest frame over the switch into the scene (1: first entry, 2: again); shown: time until it was first drawn\n",
+  std::printf("%d walked frames per scene at %dx%d; times in ms; switch: the longest frame over the switch into the scene (1: first entry, 2: again); shown: time until it was first drawn; tris max: the most triangles a frame drew\n",
               opt.frames, opt.width, opt.height);
   if (opt.headless) {
     std::ostringstream sink;
@@ -265,7 +274,7 @@ int main(int argc, char** argv) {
     std::ostringstream sink;
     cb::Console console(&sink);
     std::string error;
-    auto backend = cb::bench::openBenchWindow(console, docs, opt.width, opt.height, error, true);
+    auto backend = cb::bench::openBenchWindow(console, docs, opt.width, opt.height, error, true, opt.pieces);
     if (!backend) {
       std::cerr << "scene_bench: " << error << " (run under xvfb-run -a)\n";
     } else {

@@ -61,6 +61,12 @@ bool render(bool batched, int trianglesPerFlush, const std::string& file) {
     backend->pollEvents(engine);
     engine.runFrame(backend->nowMs());
     backend->waitForNextFrame();
+    // As at a scene switch: what is unused goes, and a driver that was
+    // handed pieces is made to let go of the textures it drew.
+    if (i == 0) {
+      backend->resources().releaseBeforeScene(0);
+      backend->resources().releaseAfterScene();
+    }
   }
   return backend->saveScreenshot(file);
 }
@@ -72,9 +78,9 @@ TEST(BatchedDrawing, SameFrameAsDrawingEachObjectAlone) {
   ASSERT_TRUE(render(false, 0, (dir / "single.png").string()));
   cb::test::Rgba a;
   ASSERT_TRUE(cb::test::readPng((dir / "single.png").string(), a));
-  // Batched with the driver handed the frame once, and every 7 triangles
-  // (which splits runs of one texture in the middle).
-  for (int perFlush : {0, 7}) {
+  // Batched with the driver handed the frame as the driver suits, once,
+  // and every 7 triangles (which splits runs of one texture in the middle).
+  for (int perFlush : {-1, 0, 7}) {
     SCOPED_TRACE("triangles per flush " + std::to_string(perFlush));
     ASSERT_TRUE(render(true, perFlush, (dir / "batched.png").string()));
     cb::test::Rgba b;

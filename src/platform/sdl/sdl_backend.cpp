@@ -13,6 +13,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -44,6 +45,14 @@ constexpr int kMixerBufferFrames = 512;
 constexpr double kMaxHoldMs = 400;
 // Pixels handed to the GPU in one held frame (two 1024 x 1024 sheets).
 constexpr std::size_t kUploadBytesPerFrame = 8u << 20;
+
+// A software rasteriser's frame goes to it in pieces of this many triangles:
+// each piece costs the driver a hand-over to its threads and a reload of the
+// tiles it touches, so small pieces (500) made the scenes' own frames slower
+// while pieces of 1,500 cost them nothing and still overlap a heavy frame.
+constexpr int kSoftwareTrianglesPerFlush = 1500;
+// Frames llvmpipe keeps in flight before it waits (its scene slots).
+constexpr int kDriverFramesInFlight = 64;
 
 // Measuring text at a fixed pixel size keeps layout the same in every window.
 constexpr double kMeasureScale = 4;
@@ -83,6 +92,7 @@ class SdlResources : public Resources {
     // it) makes it let go now, before the new scene's pictures come in.
     SDL_RenderClear(renderer_);
     SDL_RenderFlush(renderer_);
+    if (letDriverGo_) letDriverGo_();
     cache_.newVisit();
     giveBackFreeMemory();
   }
@@ -92,8 +102,11 @@ class SdlResources : public Resources {
       if (SDL_Surface* s = f.get().surface) SDL_FreeSurface(s);
     early_.clear();
     dropTextNotDrawnSince(drawSerial_);
+    if (letDriverGo_) letDriverGo_();
     giveBackFreeMemory();
   }
+  // Called once textures are let go, so the driver drops what it still holds.
+  void onRelease(std::function<void()> f) { letDriverGo_ = std::move(f); }
   // The heaps keep some free memory for the frames' buffers (see the
   // allocator's set-up); what a scene let go goes back to the system.
   static void giveBackFreeMemory() {
@@ -358,6 +371,7 @@ class SdlResources : public Resources {
   std::map<std::string, TextEntry> textCache_;
   std::vector<std::string> missing_;
   std::size_t extraBytes_ = 0;  // hit-test copies and text
+  std::function<void()> letDriverGo_;
 };
 
 class SdlRenderer : public Renderer {
@@ -367,8 +381,13 @@ class SdlRenderer : public Renderer {
     // Only GL renderers are flushed in pieces; the browser's WebGL already
     // hands its work on by itself.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name).rfind("opengl", 0) == 0)
+    if (SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string(info.name).rfind("opengl", 0) == 0) {
       glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+      using GetString = const unsigned char* (*)(unsigned);
+      constexpr unsigned kGlRenderer = 0x1F01;
+      if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+        if (const unsigned char* name = getString(kGlRenderer)) driverName_ = reinterpret_cast<const char*>(name);
+    }
 #endif
     multiply_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                            SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -428,7 +447,36 @@ class SdlRenderer : public Renderer {
     if (trianglesPerFlush_ > 0 && sinceDriverFlush_ >= trianglesPerFlush_) flushDriver();
   }
   void setBatching(bool on) { batching_ = on; }
-  void setTrianglesPerFlush(int n) { trianglesPerFlush_ = n; }
+  // Below 0: chosen for the driver. A software rasteriser (Mesa's llvmpipe
+  // and softpipe) only starts drawing when handed the work, so it is handed
+  // the frame in pieces; a GPU's driver does that by itself.
+  void setTrianglesPerFlush(int n) {
+    if (n < 0) n = isSoftwareRasteriser(driverName_) ? kSoftwareTrianglesPerFlush : 0;
+    trianglesPerFlush_ = glFlush_ ? n : 0;
+  }
+  int trianglesPerFlush() const { return trianglesPerFlush_; }
+  static bool isSoftwareRasteriser(const std::string& glRenderer) {
+    return glRenderer.find("llvmpipe") != std::string::npos || glRenderer.find("softpipe") != std::string::npos;
+  }
+
+  // After a frame went to llvmpipe in pieces, its idle frames in flight
+  // (up to 64) keep the textures they drew until each is used again, so
+  // freed pictures would stay in memory. Handing it 64 empty pieces in a
+  // row (one transparent point each, onto the back buffer that the next
+  // frame clears) takes every one through again. About a millisecond, at
+  // a scene switch and only when pieces were handed on since the last.
+  void letDriverGo() {
+    if (!handedPieces_) return;
+    handedPieces_ = false;
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    for (int i = 0; i < kDriverFramesInFlight; ++i) {
+      SDL_RenderDrawPoint(r_, 0, 0);
+      SDL_RenderFlush(r_);
+      glFlush_();
+    }
+  }
 
   // Hands what is drawn so far to the GL driver, which starts drawing it
   // (a software driver on its own threads) while the frame goes on. The
@@ -436,6 +484,7 @@ class SdlRenderer : public Renderer {
   void flushDriver() {
     sinceDriverFlush_ = 0;
     if (!glFlush_) return;
+    handedPieces_ = true;
     flush();
     SDL_RenderFlush(r_);
     glFlush_();
@@ -559,6 +608,8 @@ class SdlRenderer : public Renderer {
   int trianglesPerFlush_ = 0;
   long sinceDriverFlush_ = 0;
   void (*glFlush_)() = nullptr;
+  std::string driverName_;
+  bool handedPieces_ = false;
   int lastTextureId_ = 0;
   SDL_Texture* lastTexture_ = nullptr;
   std::vector<SDL_Texture*> targets_;
@@ -890,6 +941,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, Consol
   impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, *impl->resources);
   impl->renderer->setBatching(options.batchDrawing);
   impl->renderer->setTrianglesPerFlush(options.trianglesPerFlush);
+  impl->resources->onRelease([r = impl->renderer.get()] { r->letDriverGo(); });
   impl->updateViewport();
   impl->resources->adoptEarly(std::move(early));
   SDL_GetWindowSize(impl->window, &impl->screenW, &impl->screenH);

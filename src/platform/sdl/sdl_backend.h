@@ -28,10 +28,9 @@ struct SdlOptions {
   bool batchDrawing = true;
   // The GL driver is handed the frame's drawing every so many triangles, so
   // it can draw one piece while the next is made (0: once, at the end of
-  // the frame). Off by default: on Mesa's llvmpipe 500 makes a frame of
-  // 2,000 pictures a third cheaper, but the driver then keeps about 70 MB
-  // more over a walk of every scene at 1920 x 1280.
-  int trianglesPerFlush = 0;
+  // the frame; below 0: every 1,500 on a software rasteriser such as Mesa's
+  // llvmpipe, once on a GPU).
+  int trianglesPerFlush = -1;
   // While a new scene's pictures decode, keep showing the last frame rather
   // than wait in the draw (off for scripted runs, whose shots must show
   // every frame).
