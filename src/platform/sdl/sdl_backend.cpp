@@ -454,17 +454,18 @@ class SdlRenderer : public Renderer {
     if (n < 0) n = isSoftwareRasteriser(driverName_) ? kSoftwareTrianglesPerFlush : 0;
     trianglesPerFlush_ = glFlush_ ? n : 0;
   }
-  int trianglesPerFlush() const { return trianglesPerFlush_; }
   static bool isSoftwareRasteriser(const std::string& glRenderer) {
     return glRenderer.find("llvmpipe") != std::string::npos || glRenderer.find("softpipe") != std::string::npos;
   }
 
   // After a frame went to llvmpipe in pieces, its idle frames in flight
   // (up to 64) keep the textures they drew until each is used again, so
-  // freed pictures would stay in memory. Handing it 64 empty pieces in a
-  // row (one transparent point each, onto the back buffer that the next
-  // frame clears) takes every one through again. About a millisecond, at
-  // a scene switch and only when pieces were handed on since the last.
+  // freed pictures would stay in memory. Each new piece goes to the first
+  // frame not still being drawn, and 64 empty pieces in a row (one
+  // transparent point each, onto the back buffer that the next frame
+  // clears) come faster than the driver finishes them, so they take the
+  // idle frames through again. Done at a scene switch, and only when pieces
+  // were handed on since the last.
   void letDriverGo() {
     if (!handedPieces_) return;
     handedPieces_ = false;
