@@ -58,7 +58,7 @@ class TimedRenderer : public cb::Renderer {
                 cb::BlendMode b) override {
     in_.drawText(t, s, c, q, b);
   }
-  void beginMask() override { in_.beginMask(); }
+  void beginMask(const cb::Vertex q[4]) override { in_.beginMask(q); }
   void endMask(const cb::Texture& m, const cb::Vertex q[4]) override { in_.endMask(m, q); }
   void endFrame() override {
     in_.endFrame();

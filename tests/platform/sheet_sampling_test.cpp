@@ -16,7 +16,7 @@ class RecordingRenderer : public Renderer {
   void beginFrame() override {}
   void drawTriangles(int, const std::vector<Vertex>& v, BlendMode) override { drawn.insert(drawn.end(), v.begin(), v.end()); }
   void drawText(const std::string&, const TextStyle&, Color, const Vertex[4], BlendMode) override {}
-  void beginMask() override {}
+  void beginMask(const Vertex[4]) override {}
   void endMask(const Texture&, const Vertex[4]) override {}
   void endFrame() override {}
   long trianglesDrawn() const override { return long(drawn.size() / 3); }

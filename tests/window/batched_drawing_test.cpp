@@ -1,6 +1,7 @@
 // In a real window: a frame drawn with runs of triangles batched per texture,
-// and handed to the GL driver in pieces, shows exactly what drawing each
-// object on its own shows.
+// handed to the GL driver in pieces, and masks drawn only within their own
+// rectangles, shows exactly what drawing each object on its own over the
+// whole window shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Overlapping pictures from two sheets, rotated, scaled, tinted, half
-// transparent and added, with plain shapes and text between them, so runs
-// of one texture are broken and resumed in the draw order.
+// transparent and added, with plain shapes, text and masks between them, so
+// runs of one texture are broken and resumed in the draw order.
 void buildScene(cb::Engine& engine) {
   auto& stage = engine.stage();
   auto group = stage.newGroup();
@@ -41,6 +42,34 @@ void buildScene(cb::Engine& engine) {
   }
   stage.newText(group, "Batch", 240, 160, "Print Bold", 40);
   stage.newImageFromSheet(group, crayons, 5, 26, 142)->setPosition(250, 160);
+  // Masked groups whose pictures reach well past their masks: one rotated
+  // and scaled with another inside it, one partly off the window, and one
+  // after them in the same place, so a layer drawn before must not show.
+  auto masked = [&](double x, double y, double rotation) {
+    auto g = stage.newGroup(group);
+    g->setPosition(x, y);
+    g->rotation = rotation;
+    for (int i = 0; i < 6; ++i) {
+      auto img = stage.newImageFromSheet(g, crayons, 1 + (i * 5) % 24, 26, 142);
+      img->setPosition(-90 + i * 36, (i % 2) * 30);
+      img->rotation = i * 40;
+    }
+    cb::Mask m = stage.newMask("images/letters/x/mask.png", 120, 80);
+    m.xScale = 1.3;
+    m.yScale = 0.9;
+    g->setMask(std::move(m));
+    return g;
+  };
+  auto outer = masked(150, 210, 25);
+  auto inner = stage.newGroup(outer);
+  auto innerPicture = stage.newImageFromSheet(inner, digits, 2, 90, 90);
+  innerPicture->rotation = 15;
+  cb::Mask m = stage.newMask("images/letters/h/ghostMask.png", 60, 60);
+  m.x = 10;
+  inner->setMask(std::move(m));
+  masked(470, 30, -10);
+  masked(330, 200, 0)->alpha = 0.8;
+  masked(335, 205, 70);
 }
 
 bool render(bool batched, int trianglesPerFlush, const std::string& file) {

@@ -56,8 +56,9 @@ class Renderer {
   virtual void drawText(const std::string& text, const TextStyle& style, Color color,
                         const Vertex quad[4], BlendMode blend) = 0;
   // Masks: everything drawn between begin and end is multiplied by the
-  // mask's alpha, placed by the given corners (stage units).
-  virtual void beginMask() = 0;
+  // mask's alpha, placed by the given corners (stage units; the same at
+  // both ends, so nothing outside them need be drawn).
+  virtual void beginMask(const Vertex quad[4]) = 0;
   virtual void endMask(const Texture& mask, const Vertex quad[4]) = 0;
   virtual void endFrame() = 0;
   // Objects drawn this frame (for benchmarks and tests).

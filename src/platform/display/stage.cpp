@@ -350,7 +350,16 @@ void Stage::renderObject(Renderer& r, const DisplayObject& o, const Affine& pare
   Affine world = parentWorld * o.localTransform();
   const Mask* mask = o.mask();
   bool masked = mask && mask->texture && mask->texture->ok();
-  if (masked) r.beginMask();
+  Vertex maskQuad[4];
+  if (masked) {
+    double mw = mask->width * mask->xScale, mh = mask->height * mask->yScale;
+    double cx = o.width() / 2 + mask->x, cy = o.height() / 2 + mask->y;
+    Vec2 c[4] = {world.apply({cx - mw / 2, cy - mh / 2}), world.apply({cx + mw / 2, cy - mh / 2}),
+                 world.apply({cx + mw / 2, cy + mh / 2}), world.apply({cx - mw / 2, cy + mh / 2})};
+    float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) maskQuad[i] = {float(c[i].x), float(c[i].y), uv[i][0], uv[i][1], {}};
+    r.beginMask(maskQuad);
+  }
   // One buffer for every object's triangles; a group's children are done
   // with it before the group goes on.
   std::vector<Vertex>& v = scratch_;
@@ -458,16 +467,7 @@ void Stage::renderObject(Renderer& r, const DisplayObject& o, const Affine& pare
       break;
     }
   }
-  if (masked) {
-    double mw = mask->width * mask->xScale, mh = mask->height * mask->yScale;
-    double cx = o.width() / 2 + mask->x, cy = o.height() / 2 + mask->y;
-    Vec2 c[4] = {world.apply({cx - mw / 2, cy - mh / 2}), world.apply({cx + mw / 2, cy - mh / 2}),
-                 world.apply({cx + mw / 2, cy + mh / 2}), world.apply({cx - mw / 2, cy + mh / 2})};
-    float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    Vertex q[4];
-    for (int i = 0; i < 4; ++i) q[i] = {float(c[i].x), float(c[i].y), uv[i][0], uv[i][1], {}};
-    r.endMask(*mask->texture, q);
-  }
+  if (masked) r.endMask(*mask->texture, maskQuad);
 }
 
 }  // namespace cb

@@ -148,7 +148,7 @@ class NullRenderer : public Renderer {
   void drawText(const std::string&, const TextStyle&, Color, const Vertex*, BlendMode) override {
     triangles_ += 2;
   }
-  void beginMask() override {}
+  void beginMask(const Vertex*) override {}
   void endMask(const Texture&, const Vertex*) override {}
   void endFrame() override {}
   long trianglesDrawn() const override { return triangles_; }

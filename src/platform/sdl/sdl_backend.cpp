@@ -518,31 +518,44 @@ class SdlRenderer : public Renderer {
 
   // Masked content is drawn into an offscreen layer, multiplied by the
   // mask's alpha, then laid over what was below.
-  void beginMask() override {
+  // A masked subtree is drawn into a layer, multiplied by the mask drawn
+  // into a second one, and laid over what is below. Only the mask's
+  // rectangle in pixels (with a pixel to spare for filtering) is cleared,
+  // drawn and laid over: outside it the mask lets nothing through. Drawing
+  // each object alone (the tests' reference) uses the whole window.
+  void beginMask(const Vertex quad[4]) override {
     flush();
+    SDL_Rect area = maskArea(quad);
+    if (depth_ > 0 && !SDL_IntersectRect(&area, &maskAreas_[static_cast<std::size_t>(depth_ - 1)], &area))
+      area = {0, 0, 0, 0};
     SDL_Texture* layer = target(depth_ * 2);
+    if (static_cast<int>(maskAreas_.size()) <= depth_) maskAreas_.resize(static_cast<std::size_t>(depth_ + 1));
+    maskAreas_[static_cast<std::size_t>(depth_)] = area;
     ++depth_;
     if (!layer) return;
     SDL_SetRenderTarget(r_, layer);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-    SDL_RenderClear(r_);
+    clearArea(area);
   }
 
   void endMask(const Texture& mask, const Vertex quad[4]) override {
     flush();
     if (depth_ <= 0) return;
     --depth_;
+    SDL_Rect area = maskAreas_[static_cast<std::size_t>(depth_)];
     SDL_Texture* layer = target(depth_ * 2);
     SDL_Texture* shape = target(depth_ * 2 + 1);
     SDL_Texture* maskTex = res_.texture(mask.id);
     SDL_Texture* below = depth_ > 0 ? target((depth_ - 1) * 2) : nullptr;
-    if (!layer || !shape || !maskTex) {
+    auto backToBelow = [&] {
       SDL_SetRenderTarget(r_, below);
+      if (below) SDL_RenderSetClipRect(r_, &maskAreas_[static_cast<std::size_t>(depth_ - 1)]);
+    };
+    if (!layer || !shape || !maskTex) {
+      backToBelow();
       return;
     }
     SDL_SetRenderTarget(r_, shape);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-    SDL_RenderClear(r_);
+    clearArea(area);
     std::vector<Vertex> v = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
     for (auto& x : v) x.color = {255, 255, 255, 255};
     toPixels(v);
@@ -550,11 +563,12 @@ class SdlRenderer : public Renderer {
     SDL_RenderGeometry(r_, maskTex, scratch_.data(), 6, nullptr, 0);
     SDL_SetTextureBlendMode(maskTex, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(r_, layer);
+    SDL_RenderSetClipRect(r_, &area);
     SDL_SetTextureBlendMode(shape, multiply_);
-    SDL_RenderCopy(r_, shape, nullptr, nullptr);
-    SDL_SetRenderTarget(r_, below);
+    SDL_RenderCopy(r_, shape, &area, &area);
+    backToBelow();
     SDL_SetTextureBlendMode(layer, premultiplied_);
-    SDL_RenderCopy(r_, layer, nullptr, nullptr);
+    SDL_RenderCopy(r_, layer, &area, &area);
   }
 
   void endFrame() override {
@@ -578,6 +592,29 @@ class SdlRenderer : public Renderer {
   }
 
  private:
+  // The pixels a mask's corners cover, rounded out, within the window; the
+  // whole window when each object is drawn alone.
+  SDL_Rect maskArea(const Vertex quad[4]) const {
+    SDL_Rect window{0, 0, w_, h_};
+    if (!batching_) return window;
+    double x0 = quad[0].x * sx_, x1 = x0, y0 = quad[0].y * sy_, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+      x0 = std::min(x0, quad[i].x * sx_), x1 = std::max(x1, quad[i].x * sx_);
+      y0 = std::min(y0, quad[i].y * sy_), y1 = std::max(y1, quad[i].y * sy_);
+    }
+    double left = std::max(std::floor(x0) - 1, 0.0), top = std::max(std::floor(y0) - 1, 0.0);
+    double right = std::min(std::ceil(x1) + 1, double(w_)), bottom = std::min(std::ceil(y1) + 1, double(h_));
+    if (right <= left || bottom <= top) return {0, 0, 0, 0};
+    return {int(left), int(top), int(right - left), int(bottom - top)};
+  }
+  // Clears an area of the current layer to nothing, and keeps drawing in it.
+  void clearArea(const SDL_Rect& area) {
+    SDL_RenderSetClipRect(r_, &area);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderFillRect(r_, &area);
+  }
+
   void toPixels(const std::vector<Vertex>& v) {
     scratch_.clear();
     appendPixels(scratch_, v.data(), v.size());
@@ -614,6 +651,7 @@ class SdlRenderer : public Renderer {
   int lastTextureId_ = 0;
   SDL_Texture* lastTexture_ = nullptr;
   std::vector<SDL_Texture*> targets_;
+  std::vector<SDL_Rect> maskAreas_;  // per open mask, its area in pixels
   int depth_ = 0;
   long triangles_ = 0;
   SDL_BlendMode multiply_, premultiplied_;
