@@ -8,10 +8,30 @@
 namespace cb {
 
 namespace {
+// Pictures that are not already 32 bits a pixel (photos, paletted and grey
+// files) are turned into the format SDL would make of them at upload, here on
+// the worker rather than on the event thread: with alpha ARGB8888, without
+// XRGB8888. A photo filling a 1920 x 1280 window took 20 ms to upload from
+// 24 bits, 8 ms from 32.
+SDL_Surface* asUploaded(SDL_Surface* s) {
+  Uint32 f = s->format->format;
+  if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888 || f == SDL_PIXELFORMAT_RGB888 ||
+      f == SDL_PIXELFORMAT_BGR888)
+    return s;
+  bool alpha = s->format->Amask != 0 || SDL_HasColorKey(s);
+  if (const SDL_Palette* p = s->format->palette)
+    for (int i = 0; i < p->ncolors && !alpha; ++i) alpha = p->colors[i].a != 255;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
+  if (!converted) return s;  // SDL converts it at upload instead
+  SDL_FreeSurface(s);
+  return converted;
+}
+
 DecodedPicture decodeFile(const std::filesystem::path& file) {
   DecodedPicture out;
   out.surface = IMG_Load(file.c_str());
   if (!out.surface) out.error = IMG_GetError();
+  else out.surface = asUploaded(out.surface);
   return out;
 }
 }  // namespace
