@@ -117,6 +117,7 @@ struct Options {
 struct Row {
   std::vector<double> update, draw;
   long trianglesMax = 0;  // the most triangles one frame drew
+  double leftMax = 0;     // the longest frame that left the scene by a button
   double switchFirst = 0, switchAgain = 0;
   double shownFirst = 0, shownAgain = 0;  // time until the scene was first drawn
 };
@@ -167,16 +168,22 @@ std::map<std::string, Row> measure(cb::Backend& inner, const Options& opt) {
   app.start();
   for (int i = 0; i < 10; ++i) cb::stepFrame(engine);
   Row* row = nullptr;
+  const std::string* rowId = nullptr;
   double update = 0, draw = 0;
-  // The walker's frames count for the scene under test only.
+  // The walker's frames count for the scene under test only; the frame that
+  // carries a switch away from it counts apart.
   auto frame = [&] {
+    bool wasIn = row && engine.scenes().currentId() == *rowId;
     double total = timedFrame(engine, backend, draw);
     update = total - draw;
-    if (row) {
-      row->update.push_back(update);
-      row->draw.push_back(draw);
-      row->trianglesMax = std::max(row->trianglesMax, backend.triangles());
+    if (!wasIn) return;
+    if (engine.scenes().currentId() != *rowId) {
+      row->leftMax = std::max(row->leftMax, total);
+      return;
     }
+    row->update.push_back(update);
+    row->draw.push_back(draw);
+    row->trianglesMax = std::max(row->trianglesMax, backend.triangles());
   };
   cb::test::Walker walker(engine, 20240611, frame);
   walker.allowJumps(false);
@@ -184,6 +191,7 @@ std::map<std::string, Row> measure(cb::Backend& inner, const Options& opt) {
     if (!opt.only.empty() && id.find(opt.only) == std::string::npos) continue;
     Row& r = rows[id];
     row = nullptr;
+    rowId = &id;
     switchTo(engine, backend, "classroom");
     r.switchFirst = switchTo(engine, backend, id, &r.shownFirst);
     // Walk there; when a button leads elsewhere, come back.
@@ -204,17 +212,17 @@ std::map<std::string, Row> measure(cb::Backend& inner, const Options& opt) {
 }
 
 void print(const char* title, const std::map<std::string, Row>& rows, bool checkBudget) {
-  std::printf("\n%s\n%-22s %8s %8s %8s %8s %9s %9s %9s %9s %9s\n", title, "scene", "upd med", "upd max", "draw med",
-              "draw max", "switch 1", "switch 2", "shown 1", "shown 2", "tris max");
+  std::printf("\n%s\n%-22s %8s %8s %8s %8s %9s %9s %9s %9s %9s %9s\n", title, "scene", "upd med", "upd max", "draw med",
+              "draw max", "switch 1", "switch 2", "shown 1", "shown 2", "tris max", "left max");
   double worstFrame = 0, worstSwitch = 0, worstShown = 0;
   std::string worstFrameId, worstSwitchId;
   for (const auto& [id, r] : rows) {
     double frameMax = 0;
     for (std::size_t i = 0; i < r.update.size(); ++i) frameMax = std::max(frameMax, r.update[i] + r.draw[i]);
     bool over = checkBudget && (frameMax >= kBudgetMs / 10 || r.switchAgain >= kBudgetMs);
-    std::printf("%-22s %8.3f %8.3f %8.3f %8.3f %9.2f %9.2f %9.2f %9.2f %9ld%s\n", id.c_str(), median(r.update),
+    std::printf("%-22s %8.3f %8.3f %8.3f %8.3f %9.2f %9.2f %9.2f %9.2f %9ld %9.2f%s\n", id.c_str(), median(r.update),
                 worst(r.update), median(r.draw), worst(r.draw), r.switchFirst, r.switchAgain, r.shownFirst,
-                r.shownAgain, r.trianglesMax, over ? "  OVER" : "");
+                r.shownAgain, r.trianglesMax, r.leftMax, over ? "  OVER" : "");
     worstShown = std::max({worstShown, r.shownFirst, r.shownAgain});
     if (frameMax > worstFrame) worstFrame = frameMax, worstFrameId = id;
     if (r.switchAgain > worstSwitch) worstSwitch = r.switchAgain, worstSwitchId = id;
@@ -253,7 +261,7 @@ int main(int argc, char** argv) {
   }
   namespace fs = std::filesystem;
   fs::path docs = fs::temp_directory_path() / ("chalkboard-scene-bench-" + std::to_string(getpid()));
-  std::printf("%d walked frames per scene at %dx%d; times in ms; switch: the longest frame over the switch into the scene (1: first entry, 2: again); shown: time until it was first drawn; tris max: the most triangles a frame drew\n",
+  std::printf("%d walked frames per scene at %dx%d; times in ms; switch: the longest frame over the switch into the scene (1: first entry, 2: again); shown: time until it was first drawn; tris max: the most triangles a frame drew; left max: the longest frame that left the scene by a button\n",
               opt.frames, opt.width, opt.height);
   if (opt.headless) {
     std::ostringstream sink;
