@@ -118,6 +118,7 @@ struct Row {
   std::vector<double> update, draw;
   long trianglesMax = 0;  // the most triangles one frame drew
   double leftMax = 0;     // the longest frame that left the scene by a button
+  int walked = 0;         // frames walked in the scene, the leaving ones too
   double switchFirst = 0, switchAgain = 0;
   double shownFirst = 0, shownAgain = 0;  // time until the scene was first drawn
 };
@@ -177,6 +178,7 @@ std::map<std::string, Row> measure(cb::Backend& inner, const Options& opt) {
     double total = timedFrame(engine, backend, draw);
     update = total - draw;
     if (!wasIn) return;
+    ++row->walked;
     if (engine.scenes().currentId() != *rowId) {
       row->leftMax = std::max(row->leftMax, total);
       return;
@@ -195,7 +197,7 @@ std::map<std::string, Row> measure(cb::Backend& inner, const Options& opt) {
     switchTo(engine, backend, "classroom");
     r.switchFirst = switchTo(engine, backend, id, &r.shownFirst);
     // Walk there; when a button leads elsewhere, come back.
-    while (static_cast<int>(r.update.size()) < opt.frames) {
+    while (r.walked < opt.frames) {
       row = engine.scenes().currentId() == id ? &r : nullptr;
       walker.step();
       if (engine.scenes().currentId() != id && !engine.scenes().switchPending()) {
