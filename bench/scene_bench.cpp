@@ -63,9 +63,7 @@ class TimedRenderer : public cb::Renderer {
   void endFrame() override {
     in_.endFrame();
     drawMs_ += msSince(start_);
-    triangles = in_.trianglesDrawn();
   }
-  long triangles = 0;  // in the last frame drawn
   long trianglesDrawn() const override { return in_.trianglesDrawn(); }
 
  private:
@@ -97,7 +95,7 @@ class TimedBackend : public cb::Backend {
     ready = in_.readyToDraw();
     return ready;
   }
-  long triangles() const { return renderer_ ? renderer_->triangles : 0; }
+  long triangles() const { return renderer_ ? renderer_->trianglesDrawn() : 0; }  // in the last frame drawn
   double drawMs = 0;
   bool ready = true;  // whether the frame being run was drawn  // of the frame being run
 

@@ -516,8 +516,6 @@ class SdlRenderer : public Renderer {
     ++batches_;
   }
 
-  // Masked content is drawn into an offscreen layer, multiplied by the
-  // mask's alpha, then laid over what was below.
   // A masked subtree is drawn into a layer, multiplied by the mask drawn
   // into a second one, and laid over what is below. Only the mask's
   // rectangle in pixels (with a pixel to spare for filtering) is cleared,
